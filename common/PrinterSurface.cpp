@@ -51,11 +51,19 @@ void PrinterSurface::setFactory(std::function<std::unique_ptr<PrinterSurface>()>
 }
 
 std::unique_ptr<PrinterSurface> PrinterSurface::open() {
-    if (s_factory) return s_factory();
-    if (auto printer = DeviceSurface::toDefaultPrinter()) return printer;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
-    return DeviceSurface::toPdfFolder(folder);
+    std::unique_ptr<PrinterSurface> s;
+    if (s_factory) {
+        s = s_factory();
+    } else if (auto printer = DeviceSurface::toDefaultPrinter()) {
+        s = std::move(printer);
+    } else {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty()) folder = QDir::homePath();
+        s = DeviceSurface::toPdfFolder(folder);
+    }
+    // Every printout on the paper the player's locale prints on.
+    if (s) s->setPaper(LocalPaper());
+    return s;
 }
 
 bool PrinterSurface::ensureDocument() {
@@ -172,9 +180,31 @@ std::unique_ptr<DeviceSurface> DeviceSurface::toPdfFile(const QString &path) {
     return s;
 }
 
+QPageSize PrinterSurface::PaperOfLocale(const QString &locale) {
+    // The territories whose locales print on Letter, as the C library's
+    // locale data has them; every other one prints on A4.
+    static const QStringList LetterLands{
+        QStringLiteral("US"), QStringLiteral("CA"), QStringLiteral("MX"), QStringLiteral("PH"),
+        QStringLiteral("PR"), QStringLiteral("BO"), QStringLiteral("CL"), QStringLiteral("CO"),
+        QStringLiteral("CR"), QStringLiteral("GT"), QStringLiteral("NI"), QStringLiteral("PA"),
+        QStringLiteral("SV"), QStringLiteral("VE")};
+    // "en_GB.UTF-8@euro": the territory stands between '_' and '.' or '@'.
+    QString name = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        return QPageSize(QPageSize::Letter); // no territory: the page as designed
+    const QString land = name.section(QLatin1Char('_'), 1, 1).toUpper();
+    if (land.isEmpty()) // a language alone ("de"): the paper of its own land
+        return QPageSize(name == QLatin1String("en") ? QPageSize::Letter : QPageSize::A4);
+    return QPageSize(LetterLands.contains(land) ? QPageSize::Letter : QPageSize::A4);
+}
+
 QPageSize PrinterSurface::LocalPaper() {
-    return QPageSize(QLocale().measurementSystem() == QLocale::MetricSystem ? QPageSize::A4
-                                                                            : QPageSize::Letter);
+    // As the C library picks a locale for paper: LC_ALL overrides LC_PAPER,
+    // which overrides LANG; an empty variable counts as unset.
+    for (const char *name : {"LC_ALL", "LC_PAPER", "LANG"})
+        if (const QString value = qEnvironmentVariable(name); !value.isEmpty())
+            return PaperOfLocale(value);
+    return PaperOfLocale(QString());
 }
 
 std::unique_ptr<DeviceSurface> DeviceSurface::toDefaultPrinter() {

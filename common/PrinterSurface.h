@@ -32,11 +32,15 @@ public:
     // ("puzzle", "solution", "help").
     void setDocumentName(const QString &name) { m_documentName = name; }
     QString documentName() const { return m_documentName; }
-    // The paper of the documents to come: Letter, as designed, unless set.
+    // The paper of the documents to come: Letter, as designed, unless set;
+    // open() sets the locale's.
     void setPaper(const QPageSize &paper) { m_paper = paper; }
     const QPageSize &paper() const { return m_paper; }
-    // The paper of the player's locale: Letter where it is measured in
-    // inches, A4 elsewhere.
+    // The paper a locale name ("en_GB.UTF-8") prints on: Letter in the lands
+    // that use it (en_US, en_CA, es_MX...), A4 elsewhere; Letter, as designed,
+    // for C, POSIX or none.
+    static QPageSize PaperOfLocale(const QString &locale);
+    // The paper of the player's locale, from LC_ALL, LC_PAPER or LANG.
     static QPageSize LocalPaper();
 
     void setFontName(const QString &name) { m_font.setFamily(name); }

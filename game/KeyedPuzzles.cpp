@@ -29,23 +29,15 @@ public:
         const QStringList &words = solver::Keywords(solver::SpokenLanguage());
         if (words.isEmpty()) return PuzzleKind::make(quote); // no word data: a random key
         const int n = int(qMin<qsizetype>(words.size(), KeywordsDrawn));
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QString keyword = words[modStandard::RandomBetween(0, qint16(n - 1))];
-            const QList<int> shifts = cipher::SelfFreeShifts(m_kind, keyword);
-            if (shifts.isEmpty()) continue;
-            const int shift =
-                shifts[modStandard::RandomBetween(0, qint16(shifts.size() - 1))];
-            Puzzle p;
-            p.board = boardOf(quote);
-            p.key = cipher::KeyedKey(m_kind, keyword, shift);
-            p.enciphered = cipher::EncipherWith(p.key, p.board);
-            // The print panel shows the key from the cipher's table.
-            cipher::KeyTable.clear();
-            for (int i = 0; i < 26; ++i)
-                cipher::KeyTable(cipher::CodeKeyTable::FirstRow + i, 1) = p.key[i];
-            return p;
-        }
+        for (int attempt = 0; attempt < 100; ++attempt)
+            if (std::optional<Puzzle> p =
+                    MakeKeyed(m_kind, quote, words[modStandard::RandomBetween(0, qint16(n - 1))]))
+                return *p;
         return PuzzleKind::make(quote);
+    }
+    // The keyword fills letters in as soon as a few are found.
+    int difficultyOf(int withBreaks) const override {
+        return withBreaks > 0 ? qMax(1, withBreaks - 1) : withBreaks;
     }
 
 private:
@@ -53,6 +45,21 @@ private:
 };
 
 } // namespace
+
+std::optional<Puzzle> MakeKeyed(cipher::Keyed kind, const QString &quote, const QString &keyword) {
+    const QList<int> shifts = cipher::SelfFreeShifts(kind, keyword);
+    if (shifts.isEmpty()) return std::nullopt;
+    const int shift = shifts[modStandard::RandomBetween(0, qint16(shifts.size() - 1))];
+    Puzzle p;
+    p.board = quotes::PuzzleLetters(quote.trimmed());
+    p.key = cipher::KeyedKey(kind, keyword, shift);
+    p.enciphered = cipher::EncipherWith(p.key, p.board);
+    // The print panel shows the key from the cipher's table.
+    cipher::KeyTable.clear();
+    for (int i = 0; i < 26; ++i)
+        cipher::KeyTable(cipher::CodeKeyTable::FirstRow + i, 1) = p.key[i];
+    return p;
+}
 
 const PuzzleKind &KeyedKind(cipher::Keyed kind) {
     static const Keyed k1(cipher::Keyed::K1), k2(cipher::Keyed::K2), k3(cipher::Keyed::K3);

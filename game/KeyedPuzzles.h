@@ -15,6 +15,11 @@ const PuzzleKind &KeyedKind(cipher::Keyed kind);
 // The keyed kind of that id ("k1", "k2", "k3"); nothing for another.
 const PuzzleKind *KeyedKindNamed(const QString &id);
 
+// A puzzle of `quote` keyed `kind` by `keyword` (a player's own, say), slid
+// by a shift drawn among those that leave no letter for itself; nothing when
+// the keyword leaves none.
+std::optional<Puzzle> MakeKeyed(cipher::Keyed kind, const QString &quote, const QString &keyword);
+
 // The keyword and kind that made `key`, from the keywords a keyed puzzle
 // draws (in the language the game speaks); nothing for a random key.
 std::optional<cipher::KeyedReading> KeywordOf(const QString &key);

@@ -17,6 +17,11 @@ public:
     QString boardOf(const QString &quote) const override {
         return quotes::LettersInFives(quote);
     }
+    // Without its words a quote loses its ways in (short words, patterns,
+    // apostrophes): a level harder than with them.
+    int difficultyOf(int withBreaks) const override {
+        return withBreaks > 0 ? qMin(5, withBreaks + 1) : withBreaks;
+    }
 };
 
 } // namespace

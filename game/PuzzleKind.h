@@ -29,6 +29,10 @@ public:
     // which the cipher's key table then holds (the print panel shows it).
     // A kind of its own key (a keyed alphabet) makes the key its way.
     virtual Puzzle make(const QString &quote) const;
+    // How hard a puzzle of this kind is, from the quote's difficulty with
+    // its word breaks and a random key (1 to 5; 0 or less, no level): the
+    // same for the design's kind.
+    virtual int difficultyOf(int withBreaks) const { return withBreaks; }
 };
 
 // The design's kind: the quote as it stands, words and breaks in place.

@@ -570,15 +570,30 @@ public:
     void take(const QString &candidate, bool listRecord) {
         // A full list takes nothing more: the rest is only counted.
         if (m_room <= 0) return skip(Skip::NoRoom, candidate);
-        if (takePlain(candidate)) return;
+        // Brought-in text with a run of blanks or a typewriter's quotation
+        // marks is tidied on the general way; a list's record is kept as written.
+        const bool untidy = !listRecord && (candidate.contains(QLatin1String("  ")) ||
+                                            candidate.contains(QLatin1String("``")) ||
+                                            candidate.contains(QLatin1String("''")));
+        if (!untidy && takePlain(candidate)) return;
         Normalized n = NormalizeQuote(candidate);
         const QString plain = listRecord ? n.text : PlainLetters(n.text);
         const bool madePlain = plain != n.text;
         n.text = plain;
-        const Verdict v = CheckQuote(n.text);
+        Verdict v = CheckQuote(n.text);
         if (v.problem == Problem::TooShort) return skip(Skip::TooShort, n.text);
         if (v.problem == Problem::TooLong) return skip(Skip::TooLong, n.text);
         if (!IsProse(n.text)) return skip(Skip::NotProse, n.text);
+        // Tidied once it is known to be prose (a drawing's runs of blanks are
+        // part of it); a Tab beside a blank is a run of blanks too.
+        if (!listRecord) {
+            const QString tidy = TidyBroughtIn(n.text);
+            if (tidy != n.text) {
+                n.text = tidy;
+                v = CheckQuote(n.text);
+                if (v.problem == Problem::TooShort) return skip(Skip::TooShort, n.text);
+            }
+        }
         if (!v.ok()) {
             switch (v.problem) {
             case Problem::Digit:

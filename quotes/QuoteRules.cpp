@@ -194,6 +194,26 @@ QString LettersInFives(const QString &quote) {
     return out;
 }
 
+QString TidyBroughtIn(const QString &text) {
+    if (!text.contains(QLatin1String("  ")) && !text.contains(QLatin1String("``")) &&
+        !text.contains(QLatin1String("''")))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char(' ') && out.endsWith(QLatin1Char(' '))) continue;
+        if ((c == QLatin1Char('`') || c == QLatin1Char('\'')) && i + 1 < text.size() &&
+            text[i + 1] == c) {
+            out += QLatin1Char('"');
+            ++i;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 QString PlainLetters(const QString &text) {
     bool ascii = true;
     for (const QChar c : text)

@@ -64,6 +64,9 @@ QString PuzzleLetters(const QString &quote);
 // The same letters without word breaks: A to Z only, in groups of five
 // ("THEQU ICKBR OWN"); marks, digits and breaks dropped.
 QString LettersInFives(const QString &quote);
+// Text brought in from a text or fortune file as a quote stands: a run of
+// blanks as one, and the typewriter's quotation marks `` and '' as ".
+QString TidyBroughtIn(const QString &text);
 // Whether a text reads as prose: at least half of its characters letters.
 // A drawing made of characters is not.
 bool IsProse(const QString &text);

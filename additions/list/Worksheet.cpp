@@ -6,135 +6,167 @@
 #include "Dialogs.h"
 #include "FreshChoice.h"
 #include "GameRecord.h"
+#include "KeyedPuzzles.h"
 #include "NoWordBreaks.h"
 #include "PrintWrapped.h"
+#include "PrintedQuotes.h"
 #include "PrinterSurface.h"
-#include "modStandard.h"
 #include "QuoteFile.h"
+#include "QuoteRules.h"
 #include "modStandard.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cstdio>
-
-namespace {
-
-const QString Heading = QStringLiteral("Comic Sans MS"), Text = QStringLiteral("MS Sans Serif"),
-              Puzzle = QStringLiteral("Fixedsys");
-
-// Entry `n` starts: on a new page unless `need` inches fit above `bottom`,
-// its number in the margin; the height it starts at.
-double startEntry(PrinterSurface &s, int n, double need, double bottom, double points) {
-    if (s.currentY() + need > bottom) {
-        s.newPage();
-        s.setCurrentY(1.0);
-    }
-    const double top = s.currentY();
-    s.setFace(Text, points, true);
-    s.setCurrentX(0.55);
-    s.print(QStringLiteral("%1.").arg(n));
-    s.setCurrentY(top);
-    return top;
-}
-
-// The answers, a line each, wrapped at the quote's width.
-void printAnswer(PrinterSurface &s, const QString &text) {
-    s.setCurrentX(1.0);
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString piece = word + QLatin1Char(' ');
-        if (s.currentX() > 1.0 && s.currentX() + s.textWidth(word) > 7.5) {
-            s.endLine();
-            s.setCurrentX(1.0);
-        }
-        s.print(piece);
-    }
-    s.endLine();
-}
-
-} // namespace
 
 Worksheet::Worksheet(LobbySeam &lobby) : Addition(lobby, QStringLiteral("worksheet")) {
     lobby.addListMenuItem(tr("Print a &Worksheet..."), [this] { menuPrintWorksheet_Click(); });
 }
 
-QStringList Worksheet::Choose(const QStringList &quotes, const QList<stats::Game> &games,
-                              int count, play::Level level,
-                              const std::function<int(int, int)> &randomBetween,
-                              play::QuoteLevels *rated) {
+QStringList Worksheet::KindNames() {
+    return {QStringLiteral("words"), QStringLiteral("fives"), QStringLiteral("k1"),
+            QStringLiteral("k2"),    QStringLiteral("k3"),    QStringLiteral("mixed")};
+}
+
+const play::PuzzleKind *Worksheet::KindOfPuzzle(const QString &kind, int n) {
+    if (kind == QLatin1String("words")) return &play::WithWordBreaks();
+    if (kind == QLatin1String("fives")) return &play::WithoutWordBreaks();
+    if (const play::PuzzleKind *keyed = play::KeyedKindNamed(kind)) return keyed;
+    if (kind != QLatin1String("mixed")) return nullptr;
+    // By turns, as a club's sheet mixes them: word breaks, none, keyed.
+    static const cipher::Keyed Keyed[] = {cipher::Keyed::K1, cipher::Keyed::K2, cipher::Keyed::K3};
+    switch (n % 3) {
+    case 0:
+        return &play::WithWordBreaks();
+    case 1:
+        return &play::WithoutWordBreaks();
+    default:
+        return &play::KeyedKind(Keyed[(n / 3) % 3]);
+    }
+}
+
+QList<Worksheet::Pick> Worksheet::ChooseFor(const QStringList &quotes, const play::LastPlayed &last,
+                                            const QList<const play::PuzzleKind *> &kinds,
+                                            play::Level level,
+                                            const std::function<int(int, int)> &randomBetween,
+                                            play::QuoteLevels *rated) {
     QList<play::QuoteHash> hashes;
     for (const QString &q : quotes)
         hashes << play::HashOfQuote(q);
+    play::QuoteLevels own;
+    play::QuoteLevels &levels = rated ? *rated : own;
+    // Each puzzle in turn takes the freshest quote that is of the level as
+    // its kind; a quote of another level may still suit a later kind.
+    QList<Pick> picks(kinds.size());
+    qsizetype open = kinds.size();
+    QSet<QString> seen; // the same quote twice in the list is still one quote
+    for (int record : play::FreshOrder(hashes, last, randomBetween)) {
+        if (open == 0) break;
+        const QString &q = quotes[record - 1];
+        if (q.trimmed().isEmpty() || seen.contains(quotes::QuoteKey(q))) continue;
+        const int base = level == play::Level::Any ? levels.known(q) : levels.rate(q);
+        for (qsizetype i = 0; i < kinds.size(); ++i) {
+            if (picks[i].kind) continue;
+            const int difficulty = kinds[i]->difficultyOf(base);
+            if (level != play::Level::Any && (difficulty < 1 || play::LevelOf(difficulty) != level))
+                continue;
+            picks[i] = Pick{q, kinds[i], difficulty};
+            seen.insert(quotes::QuoteKey(q));
+            --open;
+            break;
+        }
+    }
+    picks.removeIf([](const Pick &p) { return !p.kind; });
+    return picks;
+}
+
+QStringList Worksheet::Choose(const QStringList &quotes, const QList<stats::Game> &games, int count,
+                              play::Level level, const std::function<int(int, int)> &randomBetween,
+                              play::QuoteLevels *rated) {
     play::LastPlayed last;
     play::FoldLastPlayed(last, games, 0);
     QStringList chosen;
-    play::QuoteLevels own;
-    play::QuoteLevels &levels = rated ? *rated : own;
-    for (int record : play::FreshOrder(hashes, last, randomBetween)) {
-        if (chosen.size() >= count) break;
-        const QString &q = quotes[record - 1];
-        if (q.trimmed().isEmpty()) continue;
-        if (level != play::Level::Any) {
-            const int difficulty = levels.rate(q);
-            if (difficulty < 1 || play::LevelOf(difficulty) != level) continue;
-        }
-        chosen << q;
-    }
+    for (const Pick &p :
+         ChooseFor(quotes, last, QList<const play::PuzzleKind *>(count, &play::WithWordBreaks()),
+                   level, randomBetween, rated))
+        chosen << p.quote;
     return chosen;
 }
 
-void Worksheet::Print(PrinterSurface &s, const QStringList &quotes, const play::PuzzleKind &kind,
-                      const QString &forName) {
-    const double bottom = s.paper().size(QPageSize::Inch).height() - 1.0;
-    QStringList answers;
-    // The heading, in the title page's faces.
-    s.setFace(Heading, 18, true);
-    s.setCurrentX(1.0);
-    s.setCurrentY(0.8);
-    s.print(tr("%1 Worksheet").arg(AppInfo::Title));
-    s.endLine();
-    s.setFace(Text, 11);
-    s.setCurrentX(1.0);
-    if (!forName.isEmpty()) {
-        s.print(tr("Made especially for %1!").arg(forName));
-        s.endLine();
-        s.setCurrentX(1.0);
+QList<worksheet::Sheet> Worksheet::SheetsOf(const Request &request, const QList<Pick> &picks) {
+    const QStringList names = request.names.isEmpty() ? QStringList{QString()} : request.names;
+    const qsizetype each = qMin<qsizetype>(request.count, picks.size() / names.size());
+    QList<worksheet::Sheet> sheets;
+    for (qsizetype s = 0; s < names.size(); ++s) {
+        worksheet::Sheet sheet{names[s], {}};
+        for (qsizetype i = s * each; i < (s + 1) * each; ++i) {
+            const Pick &p = picks[i];
+            worksheet::Entry e{p.quote, p.kind, {}, p.difficulty, {}};
+            const std::optional<cipher::Keyed> keyed = cipher::KindOf(p.kind->id());
+            std::optional<play::Puzzle> own;
+            if (keyed && !request.keyword.isEmpty())
+                own = play::MakeKeyed(*keyed, p.quote, request.keyword);
+            e.puzzle = own ? *own : p.kind->make(p.quote);
+            if (request.crib) e.crib = worksheet::CribOf(quotes::PuzzleLetters(p.quote));
+            sheet.entries << e;
+        }
+        sheets << sheet;
     }
-    s.print(kind.id() == play::WithWordBreaks().id()
-                ? tr("Solve the scrambled messages below...")
-                : tr("Solve the scrambled messages below: their letters stand in groups of "
-                     "five, without word breaks."));
-    s.endLine();
-    s.setCurrentY(s.currentY() + 0.3);
-    for (int n = 1; n <= quotes.size(); ++n) {
-        const play::Puzzle puzzle = kind.make(quotes[n - 1]);
-        answers << puzzle.board;
-        s.setFace(Puzzle, 12);
-        // Whole on its page: the lines, the writing room under each, a gap.
-        const double need = (3 * CryptogramPage::linesOf(s, puzzle.enciphered)) * s.lineHeight();
-        const double top = startEntry(s, n, need, bottom, 11);
-        s.setFace(Puzzle, 12);
-        s.setCurrentX(1.0);
-        CryptogramPage::layOutQuote(s, puzzle.enciphered);
-        s.setCurrentY(top + need);
-    }
-    // The answer key, on a page of its own.
-    s.newPage();
-    s.setFace(Heading, 16, true);
-    s.setCurrentX(1.0);
-    s.setCurrentY(0.8);
-    s.print(tr("Answer Key"));
-    s.endLine();
-    s.setCurrentY(s.currentY() + 0.2);
-    for (int n = 1; n <= answers.size(); ++n) {
-        s.setFace(Text, 10);
-        const double need = 2 * s.lineHeight() * (1 + s.textWidth(answers[n - 1]) / 6.5);
-        startEntry(s, n, need, bottom, 10);
-        s.setFace(Text, 10);
-        printAnswer(s, answers[n - 1]);
-        s.endLine();
-    }
-    s.endDocument();
+    return sheets;
+}
+
+QString Worksheet::Make(PrinterSurface &s, const Request &request, const QStringList &quotes,
+                        QString *told, play::QuoteLevels *rated) {
+    const qsizetype sheets = qMax<qsizetype>(1, request.names.size());
+    QList<const play::PuzzleKind *> kinds;
+    for (int n = 0; n < request.count; ++n)
+        for (qsizetype sheet = 0; sheet < sheets; ++sheet)
+            kinds << KindOfPuzzle(request.kind, n);
+    // Puzzle n of every sheet is of the same kind: the kinds above go by
+    // puzzle, then the picks are dealt back into sheets.
+    play::LastPlayed last;
+    play::FoldLastPlayed(last, stats::ReadGames(), 0);
+    printed::FoldPrinted(last);
+    play::QuoteLevels own;
+    play::QuoteLevels &levels = rated ? *rated : own;
+    QList<Pick> byPuzzle = ChooseFor(
+        quotes, last, kinds, request.level,
+        [](int low, int high) {
+            return int(modStandard::RandomBetween(qint16(low), qint16(high)));
+        },
+        &levels);
+    // Every puzzle shows its level and points: a quote chosen without a
+    // level asked for is rated now.
+    for (Pick &p : byPuzzle)
+        if (p.difficulty == 0) p.difficulty = p.kind->difficultyOf(levels.rate(p.quote));
+    const qsizetype each = byPuzzle.size() / sheets;
+    if (each == 0)
+        return request.level == play::Level::Any
+                   ? tr("Your list holds too few quotes for a sheet for everyone: there is "
+                        "nothing to print.")
+                   : tr("No quote of your list is of that difficulty: there is nothing to "
+                        "print.");
+    QList<Pick> picks;
+    for (qsizetype sheet = 0; sheet < sheets; ++sheet)
+        for (qsizetype n = 0; n < each; ++n)
+            picks << byPuzzle[n * sheets + sheet];
+    if (told && each < request.count)
+        *told = sheets > 1 ? tr("The list held too few such quotes: each sheet has %n puzzle(s).",
+                                nullptr, int(each))
+                           : tr("The list held %n such quote(s); the worksheet has them all.",
+                                nullptr, int(each));
+    s.setDocumentName(tr("worksheet"));
+    worksheet::Print(s, SheetsOf(request, picks), sheets > 1);
+    if (!s.failures().isEmpty()) return s.failures().join(QLatin1Char('\n'));
+    QStringList used;
+    for (const Pick &p : picks)
+        used << p.quote;
+    // Shown now: the next sheet takes fresh quotes first. A record that
+    // cannot be written costs only that.
+    printed::Record(used, QDateTime::currentDateTime());
+    return {};
 }
 
 void Worksheet::menuPrintWorksheet_Click() {
@@ -178,52 +210,79 @@ void Worksheet::menuPrintWorksheet_Click() {
                          dialogs::Icon::Exclamation);
         return;
     }
-    const dialogs::Answer breaks = dialogs::message(
-        w, AppInfo::Title,
-        tr("Print the puzzles without word breaks (their letters in groups of five)?"),
-        dialogs::Icon::Question, dialogs::Buttons::YesNoCancel, dialogs::Answer::No);
-    if (breaks == dialogs::Answer::Cancel) return;
+    // The kind, in the words the command line knows (and the player's own).
+    static const char *const KindWords[] = {QT_TR_NOOP("words"), QT_TR_NOOP("fives"),
+                                            QT_TR_NOOP("k1"),    QT_TR_NOOP("k2"),
+                                            QT_TR_NOOP("k3"),    QT_TR_NOOP("mixed")};
+    const std::optional<QString> kindAsked = dialogs::input(
+        w, tr("Print a Worksheet"),
+        tr("Which kind of puzzle? Type %1 (word breaks kept), %2 (letters in groups of five),\n"
+           "%3, %4 or %5 (keyed alphabets), or %6 for all of them by turns.")
+            .arg(tr(KindWords[0]), tr(KindWords[1]), tr(KindWords[2]), tr(KindWords[3]),
+                 tr(KindWords[4]), tr(KindWords[5])),
+        tr(KindWords[0]));
+    if (!kindAsked) return;
+    Request request;
+    request.count = count;
+    request.level = play::Level(level);
+    request.kind.clear();
+    for (int k = 0; k < 6; ++k)
+        if (kindAsked->trimmed().compare(tr(KindWords[k]), Qt::CaseInsensitive) == 0 ||
+            kindAsked->trimmed().compare(QLatin1String(KindWords[k]), Qt::CaseInsensitive) == 0)
+            request.kind = QLatin1String(KindWords[k]);
+    if (request.kind.isEmpty()) {
+        dialogs::message(w, AppInfo::Title,
+                         tr("\"%1\" is no kind of puzzle: type %2, %3, %4, %5, %6 or %7.")
+                             .arg(kindAsked->trimmed(), tr(KindWords[0]), tr(KindWords[1]),
+                                  tr(KindWords[2]), tr(KindWords[3]), tr(KindWords[4]),
+                                  tr(KindWords[5])),
+                         dialogs::Icon::Exclamation);
+        return;
+    }
     const dialogs::Answer personal =
         dialogs::message(w, AppInfo::Title, tr("Would you like to personalize this worksheet?"),
                          dialogs::Icon::Question, dialogs::Buttons::YesNoCancel,
                          dialogs::Answer::No);
     if (personal == dialogs::Answer::Cancel) return;
-    QString forName;
     if (personal == dialogs::Answer::Yes) {
-        forName = dialogs::input(w, tr("Personalize this worksheet"),
-                                 tr("Who are you printing this worksheet for?"))
-                      .value_or(QString());
-        if (forName.isEmpty()) return;
+        const QString names =
+            dialogs::input(w, tr("Personalize this worksheet"),
+                           tr("Who are you printing this worksheet for?\n(For a class set, type "
+                              "several names with commas between them: each gets a sheet of "
+                              "their own.)"))
+                .value_or(QString());
+        request.names = NamesOf(names);
+        if (request.names.isEmpty()) return;
     }
-    QStringList chosen;
+    const dialogs::Answer crib = dialogs::message(
+        w, AppInfo::Title, tr("Give one word of each answer as a crib beside its puzzle?"),
+        dialogs::Icon::Question, dialogs::Buttons::YesNoCancel, dialogs::Answer::No);
+    if (crib == dialogs::Answer::Cancel) return;
+    request.crib = crib == dialogs::Answer::Yes;
+    std::unique_ptr<PrinterSurface> surface;
+    QString problem, told;
     {
-        BusyWindow busy(w); // a difficulty asked for rates the quotes
-        chosen = Choose(
-            lobby.quotes(), stats::ReadGames(), count, play::Level(level),
-            [](int low, int high) {
-                return int(modStandard::RandomBetween(qint16(low), qint16(high)));
-            },
-            &lobby.levels());
+        BusyWindow busy(w); // a difficulty asked for, and every chosen quote, is rated
+        surface = PrinterSurface::open();
+        problem = Make(*surface, request, lobby.quotes(), &told, &lobby.levels());
     }
-    if (chosen.isEmpty()) {
-        dialogs::message(w, AppInfo::Title,
-                         tr("No quote of your list is of that difficulty: there is nothing to "
-                            "print."),
-                         dialogs::Icon::Information);
+    if (!surface->failures().isEmpty()) {
+        modStandard::ReportPrinting(w, *surface);
         return;
     }
-    std::unique_ptr<PrinterSurface> surface;
-    {
-        BusyWindow busy(w);
-        surface = PrinterSurface::open();
-        surface->setPaper(PrinterSurface::LocalPaper());
-        surface->setDocumentName(tr("worksheet"));
-        Print(*surface,
-              chosen,
-              breaks == dialogs::Answer::Yes ? play::WithoutWordBreaks() : play::WithWordBreaks(),
-              forName);
+    if (!problem.isEmpty()) {
+        dialogs::message(w, AppInfo::Title, problem, dialogs::Icon::Information);
+        return;
     }
     modStandard::ReportPrinting(w, *surface);
+    if (!told.isEmpty()) dialogs::message(w, AppInfo::Title, told, dialogs::Icon::Information);
+}
+
+QStringList Worksheet::NamesOf(const QString &names) {
+    QStringList out;
+    for (const QString &name : names.split(QLatin1Char(',')))
+        if (const QString n = name.simplified(); !n.isEmpty() && !out.contains(n)) out << n;
+    return out;
 }
 
 int Worksheet::FromCommandLine(const QStringList &args) {
@@ -232,29 +291,51 @@ int Worksheet::FromCommandLine(const QStringList &args) {
         return 2;
     };
     bool ok = false;
-    const int count = args.value(0).toInt(&ok);
-    if (!ok || count < 1 || count > Most)
+    Request request;
+    request.count = args.value(0).toInt(&ok);
+    if (!ok || request.count < 1 || request.count > Most)
         return refuse(tr("--worksheet takes a number of puzzles from 1 to %1, then FILE.pdf")
                           .arg(Most));
-    play::Level level = play::Level::Any;
-    const play::PuzzleKind *kind = &play::WithWordBreaks();
-    QString forName, file;
+    QString file;
+    bool noBreaks = false, kindGiven = false, forGiven = false, classGiven = false;
     static const QStringList Levels{QStringLiteral("easy"), QStringLiteral("medium"),
                                     QStringLiteral("hard"), QStringLiteral("expert")};
+    // A value after an option, never the next option.
+    auto value = [&](qsizetype i) {
+        return i + 1 < args.size() && !args[i + 1].trimmed().isEmpty() &&
+               !args[i + 1].startsWith(QLatin1String("--"));
+    };
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
         if (a == QLatin1String("--level") && i + 1 < args.size() &&
             Levels.contains(args[i + 1].toLower())) {
-            level = play::Level(Levels.indexOf(args[++i].toLower()) + 1);
+            request.level = play::Level(Levels.indexOf(args[++i].toLower()) + 1);
         } else if (a == QLatin1String("--level")) {
             return refuse(tr("--level takes easy, medium, hard or expert"));
+        } else if (a == QLatin1String("--kind")) {
+            if (!value(i) || !KindNames().contains(args[i + 1].toLower()))
+                return refuse(tr("--kind takes words, fives, k1, k2, k3 or mixed"));
+            request.kind = args[++i].toLower();
+            kindGiven = true;
         } else if (a == QLatin1String("--no-word-breaks")) {
-            kind = &play::WithoutWordBreaks();
+            noBreaks = true;
         } else if (a == QLatin1String("--for")) {
-            if (i + 1 >= args.size() || args[i + 1].trimmed().isEmpty() ||
-                args[i + 1].startsWith(QLatin1String("--")))
+            if (!value(i))
                 return refuse(tr("--for takes the name of the one the worksheet is for"));
-            forName = args[++i];
+            request.names = QStringList{args[++i].simplified()};
+            forGiven = true;
+        } else if (a == QLatin1String("--class")) {
+            if (!value(i) || NamesOf(args[i + 1]).isEmpty())
+                return refuse(tr("--class takes the students' names with commas between them"));
+            request.names = NamesOf(args[++i]);
+            classGiven = true;
+        } else if (a == QLatin1String("--crib")) {
+            request.crib = true;
+        } else if (a == QLatin1String("--keyword")) {
+            if (!value(i) || cipher::SelfFreeShifts(cipher::Keyed::K3, args[i + 1]).isEmpty())
+                return refuse(tr("--keyword takes a word of letters A to Z to key the "
+                                 "alphabets with"));
+            request.keyword = args[++i].toUpper();
         } else if (a.startsWith(QLatin1String("--")) || !file.isEmpty()) {
             return refuse(tr("%1 is not understood with --worksheet (see --help)")
                               .arg(modStandard::ForTerminal(a)));
@@ -262,6 +343,13 @@ int Worksheet::FromCommandLine(const QStringList &args) {
             file = a;
         }
     }
+    if (noBreaks && kindGiven && request.kind != QLatin1String("fives"))
+        return refuse(tr("--no-word-breaks and --kind %1 ask for two kinds").arg(request.kind));
+    if (noBreaks) request.kind = QStringLiteral("fives");
+    if (forGiven && classGiven) return refuse(tr("--for and --class ask for two kinds of sheet"));
+    if (!request.keyword.isEmpty() && !request.kind.startsWith(QLatin1Char('k')) &&
+        request.kind != QLatin1String("mixed"))
+        return refuse(tr("--keyword keys the alphabets of --kind k1, k2, k3 or mixed"));
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return refuse(tr("--worksheet writes a PDF file: name one ending in .pdf"));
     QStringList list;
@@ -272,27 +360,13 @@ int Worksheet::FromCommandLine(const QStringList &args) {
                    stderr);
         return 1;
     }
-    const QStringList chosen = Choose(list, stats::ReadGames(), count, level, [](int low, int high) {
-        return int(modStandard::RandomBetween(qint16(low), qint16(high)));
-    });
-    if (chosen.isEmpty()) {
-        std::fputs(qPrintable(tr("cipherly: no quote of the list is of that difficulty\n")),
-                   stderr);
-        return 1;
-    }
     auto surface = DeviceSurface::toPdfFile(QFileInfo(file).absoluteFilePath());
     surface->setPaper(PrinterSurface::LocalPaper());
-    surface->setDocumentName(tr("worksheet"));
-    Print(*surface, chosen, *kind, forName);
-    if (!surface->failures().isEmpty()) {
-        std::fputs(qPrintable(surface->failures().join(QLatin1Char('\n')) + QLatin1Char('\n')),
-                   stderr);
+    QString told;
+    if (const QString problem = Make(*surface, request, list, &told); !problem.isEmpty()) {
+        std::fputs(qPrintable(QStringLiteral("cipherly: %1\n").arg(problem)), stderr);
         return 1;
     }
-    if (chosen.size() < count)
-        std::fputs(qPrintable(tr("cipherly: the list held %1 such quotes; the worksheet has "
-                                 "them all\n")
-                                  .arg(chosen.size())),
-                   stderr);
+    if (!told.isEmpty()) std::fputs(qPrintable(QStringLiteral("cipherly: %1\n").arg(told)), stderr);
     return 0;
 }

@@ -10,10 +10,10 @@
 #include "GameRow.h"
 #include "GameStatistics.h"
 #include "HelperTip.h"
+#include "KeptGames.h"
 #include "KeyedGames.h"
 #include "KeyedPuzzles.h"
 #include "Keywords.h"
-#include "KeptGames.h"
 #include "Language.h"
 #include "LetterStrip.h"
 #include "LetterTiles.h"
@@ -43,6 +43,7 @@
 #include "ViewSizeChoice.h"
 #include "ViewZoom.h"
 #include "Worksheet.h"
+#include "WorksheetPages.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -228,7 +229,13 @@ private slots:
 
         PrinterSurface::SetUnitToInches();
         RecordingSurface page;
-        Worksheet::Print(page, list, play::WithoutWordBreaks(), QStringLiteral("Ms Ada"));
+        Worksheet::Request asked;
+        asked.count = 3;
+        asked.names = {QStringLiteral("Ms Ada")};
+        QList<Worksheet::Pick> picks;
+        for (const QString &q : list)
+            picks << Worksheet::Pick{q, &play::WithoutWordBreaks(), 2};
+        worksheet::Print(page, Worksheet::SheetsOf(asked, picks), false);
         QCOMPARE(page.documents, 1);
         QStringList texts;
         for (const RecordingSurface::Piece &p : page.pieces)
@@ -238,20 +245,32 @@ private slots:
              {QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")})
             QCOMPARE(texts.count(number), 2); // a puzzle and its answer
         QVERIFY(all.contains(QStringLiteral("Made especially for Ms Ada!")));
-        QVERIFY(all.contains(QStringLiteral("THECA |TINTH |EHAT "))); // an answer, word by word
-        QVERIFY(!all.contains(QStringLiteral("THE CAT")) &&
-                !texts.contains(QStringLiteral(", "))); // no breaks
+        QVERIFY(all.contains(QStringLiteral("No word breaks · easy · 20 points")));
+        // The answer with its word breaks, though the puzzle has none.
+        QVERIFY(all.contains(QStringLiteral("THE CAT IN THE HAT.")));
+        QVERIFY(!texts.contains(QStringLiteral(", ")));
 
         // From the list's menu: how many, of which difficulty, without breaks, for whom.
         auto *sheet = new Worksheet(*lobby);
         RecordingPrinter printer;
         printer.install();
         script->entries << std::optional<QString>(QStringLiteral("2"))
-                        << std::optional<QString>(QStringLiteral("Any"));
+                        << std::optional<QString>(QStringLiteral("Any"))
+                        << std::optional<QString>(QStringLiteral("K2"));
         script->answers << Answer::No << Answer::No;
         sheet->menuPrintWorksheet_Click();
         QVERIFY(printer.last && printer.last->documents == 1);
-        QCOMPARE(script->inputs.size(), 2);
+        QCOMPARE(script->inputs.size(), 3);
+        {
+            QStringList keyed;
+            for (const RecordingSurface::Piece &p : printer.last->pieces)
+                keyed << p.text;
+            const qsizetype puzzles = keyed.count(QStringLiteral("Cipher:"));
+            QVERIFY(puzzles >= 1);
+            QCOMPARE(keyed.filter(QRegularExpression(QStringLiteral("^Keyword: [A-Z]+ \\(K2\\)$")))
+                         .size(),
+                     puzzles);
+        }
         script->entries << std::optional<QString>(QStringLiteral("2"))
                         << std::optional<QString>(QStringLiteral("hardest"));
         sheet->menuPrintWorksheet_Click();
@@ -303,6 +322,230 @@ private slots:
         QFile kept(notes);
         QVERIFY(kept.open(QIODevice::ReadOnly) && kept.readAll() == "MY-OWN-NOTES");
         QVERIFY(!QFileInfo::exists(folder->file(QStringLiteral("data/Cipherly/Cipherly.Dat"))));
+    }
+
+    // A class set as a teacher prints it, read back from the PDF itself.
+    void classSetsReadBackFromThePdf() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), folder->file(QStringLiteral("data")));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
+        cli.setProcessEnvironment(env);
+        const QString file = folder->file(QStringLiteral("class.pdf"));
+        cli.start(QStringLiteral(CIPHERLY_EXE),
+                  {QStringLiteral("--worksheet"), QStringLiteral("3"), QStringLiteral("--class"),
+                   QStringLiteral("Ana, Ben,Chloé"), QStringLiteral("--kind"),
+                   QStringLiteral("mixed"), QStringLiteral("--crib"), file});
+        QVERIFY(cli.waitForFinished(WaitLimit));
+        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        QProcess read;
+        read.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+        QVERIFY(read.waitForFinished(WaitLimit) && read.exitCode() == 0);
+        const QString html = QString::fromUtf8(read.readAllStandardOutput());
+
+        struct Word {
+            double x0, y0, x1;
+            QString text;
+        };
+        QList<QList<Word>> pages;
+        static const QRegularExpression Item(QStringLiteral(
+            R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+        double width = 0, height = 0;
+        for (const QRegularExpressionMatch &m : Item.globalMatch(html)) {
+            if (!m.captured(1).isEmpty()) {
+                width = m.captured(1).toDouble(), height = m.captured(2).toDouble();
+                pages.append(QList<Word>());
+            } else {
+                QString word = m.captured(6);
+                word.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                    .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+                    .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                    .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                    .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+                pages.last() << Word{m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                     m.captured(5).toDouble(), word};
+            }
+        }
+        // A4 for a British locale, every word inside the margins.
+        QCOMPARE(qRound(width), 595);
+        QCOMPARE(qRound(height), 842);
+        for (const QList<Word> &page : pages)
+            for (const Word &w : page)
+                QVERIFY2(w.x0 >= 0.5 * 72 && w.x1 <= width - 0.9 * 72, qPrintable(w.text));
+
+        // The lines of a page, top to bottom, each word by word (words of
+        // another face on the line stand a little higher or lower).
+        auto linesOf = [](QList<Word> page) {
+            std::stable_sort(page.begin(), page.end(),
+                             [](const Word &a, const Word &b) { return a.y0 < b.y0; });
+            QList<QList<Word>> lines;
+            double top = -100;
+            for (const Word &w : page) {
+                if (w.y0 - top > 4) lines.append(QList<Word>()), top = w.y0;
+                lines.last() << w;
+            }
+            for (QList<Word> &line : lines)
+                std::sort(line.begin(), line.end(),
+                          [](const Word &a, const Word &b) { return a.x0 < b.x0; });
+            return lines;
+        };
+        auto text = [](const QList<Word> &line) {
+            QStringList words;
+            for (const Word &w : line)
+                words << w.text;
+            return words.join(QLatin1Char(' '));
+        };
+        // Each student's sheets, numbered; then the keys, labelled.
+        QStringList feet;
+        for (const QList<Word> &page : pages)
+            feet << text(linesOf(page).last());
+        QVERIFY2(feet.first().startsWith(QStringLiteral("Ana · page 1 of")),
+                 qPrintable(feet.join(u'|')));
+        QCOMPARE(feet.filter(QRegularExpression(QStringLiteral("^Chloé · page 1 of"))).size(), 1);
+        QCOMPARE(
+            feet.filter(QRegularExpression(QStringLiteral("^Answer Key: Ben · page 1 of"))).size(),
+            1);
+
+        // The puzzles as printed: puzzle lines are single letters and marks;
+        // a word's letters stand one blank apart, words three.
+        static const QRegularExpression Number(QStringLiteral("^\\d+\\.$"));
+        QList<QStringList> puzzles; // the words of each puzzle, in order
+        QStringList answers, keys;  // from the keys: each answer, and its key
+        QStringList keywords;
+        bool inKeys = false, next = false, answering = false;
+        for (const QList<Word> &page : pages) {
+            const QList<QList<Word>> lines = linesOf(page);
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i) { // the foot apart
+                const QList<Word> &line = lines[i];
+                const QString all = text(line);
+                const bool numbered =
+                    line.first().x0 < 0.8 * 72 && Number.match(line.first().text).hasMatch();
+                if (all.startsWith(QStringLiteral("Answer Key"))) inKeys = true;
+                if (inKeys) {
+                    if (numbered)
+                        answers << text(line.mid(1)), answering = true;
+                    else if (all.startsWith(QStringLiteral("Plain:")))
+                        answering = false;
+                    else if (all.startsWith(QStringLiteral("Cipher:")))
+                        keys << text(line.mid(1)).remove(QLatin1Char(' '));
+                    else if (all.startsWith(QStringLiteral("Keyword:")))
+                        keywords << line.value(1).text;
+                    else if (answering)
+                        answers.last() += QLatin1Char(' ') + all;
+                    continue;
+                }
+                if (numbered) next = true;
+                const bool letters = std::all_of(line.cbegin(), line.cend(),
+                                                 [](const Word &w) { return w.text.size() == 1; });
+                if (!letters || !next) continue;
+                if (all.startsWith(QStringLiteral("Letters:"))) continue;
+                QString word;
+                puzzles.append(QStringList());
+                next = false;
+                for (; i + 1 < lines.size(); ++i) { // the puzzle's lines
+                    const QList<Word> &l = lines[i];
+                    if (!std::all_of(l.cbegin(), l.cend(),
+                                     [](const Word &w) { return w.text.size() == 1; }))
+                        break;
+                    for (qsizetype k = 0; k < l.size(); ++k) {
+                        if (k > 0 && l[k].x0 - l[k - 1].x1 > 0.3 * 72)
+                            puzzles.last() << word, word.clear();
+                        word += l[k].text;
+                    }
+                    puzzles.last() << word, word.clear();
+                }
+                --i;
+            }
+        }
+        QCOMPARE(puzzles.size(), 9);
+        QCOMPARE(answers.size(), 9);
+        QCOMPARE(keys.size(), 9);
+        QCOMPARE(keywords.size(), 3); // one puzzle in three is keyed
+        // Never a quote twice in the set.
+        QCOMPARE(QSet<QString>(answers.cbegin(), answers.cend()).size(), 9);
+        // The sheets go Ana's, Ben's, Chloé's, and so do the keys: the key of
+        // each deciphers its puzzle, word for word, no word cut at a line's end.
+        for (int n = 0; n < 9; ++n) {
+            QString enciphered;
+            for (const QChar c : answers[n])
+                enciphered += c >= u'A' && c <= u'Z' ? keys[n][c.unicode() - u'A'] : c;
+            QStringList expected = enciphered.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (n % 3 == 1) // without word breaks: the letters alone
+                QCOMPARE(
+                    puzzles[n].join(QString()),
+                    expected.join(QString()).remove(QRegularExpression(QStringLiteral("[^A-Z]"))));
+            else
+                QCOMPARE(puzzles[n], expected);
+        }
+        // The sheet's quotes count as shown: the next takes the list's one
+        // quote left first.
+        QVERIFY(QFileInfo(folder->file(QStringLiteral("data/Cipherly/printed.csv"))).size() > 0);
+        cli.start(QStringLiteral(CIPHERLY_EXE), {QStringLiteral("--worksheet"), QStringLiteral("1"),
+                                                 folder->file(QStringLiteral("next.pdf"))});
+        QVERIFY(cli.waitForFinished(WaitLimit) && cli.exitCode() == 0);
+        read.start(QStringLiteral("pdftotext"),
+                   {folder->file(QStringLiteral("next.pdf")), QStringLiteral("-")});
+        QVERIFY(read.waitForFinished(WaitLimit));
+        const QString later = QString::fromUtf8(read.readAllStandardOutput()).simplified();
+        for (const QString &a : answers)
+            QVERIFY2(!later.contains(a.simplified()), qPrintable(a));
+    }
+
+    void paperByLocale() {
+        const auto paper = [](const char *locale) {
+            return PrinterSurface::PaperOfLocale(QString::fromLatin1(locale)).id();
+        };
+        for (const char *a4 : {"en_GB.UTF-8", "en_IE.UTF-8@euro", "en_AU", "de_DE.UTF-8", "fr_FR",
+                               "es_ES.UTF-8", "de"})
+            QVERIFY2(paper(a4) == QPageSize::A4, a4);
+        for (const char *letter :
+             {"en_US.UTF-8", "en_CA", "fr_CA.UTF-8", "es_MX.UTF-8", "en_PH", "C", "POSIX", ""})
+            QVERIFY2(paper(letter) == QPageSize::Letter, letter);
+        // As the C library reads them: LC_ALL, then LC_PAPER, then LANG.
+        const QByteArray all = qgetenv("LC_ALL"), paperVar = qgetenv("LC_PAPER"),
+                         lang = qgetenv("LANG");
+        qputenv("LC_ALL", "");
+        qputenv("LC_PAPER", "en_GB.UTF-8");
+        qputenv("LANG", "en_US.UTF-8");
+        QCOMPARE(PrinterSurface::LocalPaper().id(), QPageSize::A4);
+        qputenv("LC_ALL", "en_US.UTF-8");
+        QCOMPARE(PrinterSurface::LocalPaper().id(), QPageSize::Letter);
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_PAPER");
+        qputenv("LANG", "de_AT.UTF-8");
+        QCOMPARE(PrinterSurface::LocalPaper().id(), QPageSize::A4);
+        // The print panel prints on it too.
+        QCOMPARE(PrinterSurface::open()->paper().id(), QPageSize::A4);
+        qputenv("LC_ALL", all);
+        qputenv("LC_PAPER", paperVar);
+        qputenv("LANG", lang);
+    }
+
+    void worksheetLinesBreakAtBlanksOnly() {
+        PrinterSurface::SetUnitToInches();
+        RecordingSurface s;
+        s.setFace(QStringLiteral("MS Sans Serif"), 11);
+        const QString name = QStringLiteral("Maximiliane-Theodora-von-und-zu-Hohenzollern-"
+                                            "Sigmaringen-Oberammergau-Unterschleißheim");
+        const QStringList lines =
+            worksheet::Wrap(s, QStringLiteral("Made   especially for %1!").arg(name), 3.0);
+        QVERIFY(lines.size() > 2);
+        for (const QString &l : lines)
+            QVERIFY2(s.textWidth(l) <= 3.0 && !l.startsWith(u' ') &&
+                         !l.contains(QStringLiteral("  ")),
+                     qPrintable(l));
+        QCOMPARE(lines.first(), QStringLiteral("Made especially for"));
+        // A word longer than a line is cut with a hyphen, its letters all kept.
+        QString joined = lines.mid(1).join(QLatin1Char(' '));
+        QCOMPARE(joined.remove(QStringLiteral("- ")), name + QLatin1Char('!'));
+        QCOMPARE(worksheet::CribOf(QStringLiteral("IF AT FIRST YOU DON'T SUCCEED, TRY AGAIN.")),
+                 QStringLiteral("SUCCEED"));
+        QCOMPARE(worksheet::CribOf(QStringLiteral("GO, GO!")), QStringLiteral("GO"));
+        QCOMPARE(worksheet::CribOf(QStringLiteral("IT WAS THE BEST OF TIMES - C. DICKENS")),
+                 QStringLiteral("TIMES"));
     }
 
     void theAidsLightPickAndCount() {

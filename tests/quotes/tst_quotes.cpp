@@ -851,7 +851,9 @@ private slots:
             "   /\\_/\\    ( o.o )   > ^ <    /  |  \\   (__|__)  ~~ the cat ~~  \n"
             "a  FINE new quote that is long enough to pass every rule of the list.\n" // a repeat
             "QUOTE NUMBER B OF THE LIST\n"                                            // too short
-            "Tabs\tand  blanks stay as the rules have them, in a quote of some length.\n"
+            "Tabs\tand  blanks \t stay as the rules have them, in a quote of some length.\n"
+            // A typewriter's quotation marks, as fortune files have them.
+            "``Quoted as a typewriter quotes,'' it said, and so it should be read.\n"
             // Plain ASCII lines, which an import checks the fast way, meeting
             // the same rules: a drawing, the shortest and the longest quote,
             // and a repeat of a quote that was checked the slow way.
@@ -862,7 +864,7 @@ private slots:
         writeQuotes(numberedQuotes(12));
         const ImportResult r = ImportQuotes({{QStringLiteral("mine.txt"), text, {}}});
         QVERIFY(r.status);
-        QCOMPARE(r.added, 5);
+        QCOMPARE(r.added, 6);
         QCOMPARE(r.plainLetters, 1);
         QCOMPARE(r.firstAdded, qint16(13));
         QCOMPARE(r.skipped[Skip::NotProse], 2);
@@ -873,22 +875,26 @@ private slots:
         QCOMPARE(r.skipped[Skip::Duplicate], 2);
         QStringList list;
         QVERIFY(LoadQuoteList(list));
-        QCOMPARE(list.size(), 17);
+        QCOMPARE(list.size(), 18);
         QCOMPARE(
             list[12],
             QStringLiteral("A FINE NEW QUOTE THAT IS LONG ENOUGH TO PASS EVERY RULE OF THE LIST."));
         QCOMPARE(list[13],
                  QStringLiteral("CA IRA, SAID MUELLER OF THE CAFE IN LODZ, NAIVE AND GROSS."));
+        // A run of blanks kept as one, and quotation marks as such.
         QCOMPARE(list[14],
                  QStringLiteral(
-                     "TABS AND  BLANKS STAY AS THE RULES HAVE THEM, IN A QUOTE OF SOME LENGTH."));
-        QCOMPARE(list[15], QString(MinimumLength, QLatin1Char('Y')));
-        QCOMPARE(list[16], QString(MaximumLength, QLatin1Char('Z')));
+                     "TABS AND BLANKS STAY AS THE RULES HAVE THEM, IN A QUOTE OF SOME LENGTH."));
+        QCOMPARE(list[15],
+                 QStringLiteral(
+                     "\"QUOTED AS A TYPEWRITER QUOTES,\" IT SAID, AND SO IT SHOULD BE READ."));
+        QCOMPARE(list[16], QString(MinimumLength, QLatin1Char('Y')));
+        QCOMPARE(list[17], QString(MaximumLength, QLatin1Char('Z')));
         // The same file again adds nothing: everything is in the list now.
         const ImportResult again = ImportQuotes({{QStringLiteral("mine.txt"), text, {}}});
         QCOMPARE(again.added, 0);
-        QCOMPARE(again.skipped[Skip::Duplicate], 7);
-        QCOMPARE(fileBytes().size(), 17 * 200);
+        QCOMPARE(again.skipped[Skip::Duplicate], 8);
+        QCOMPARE(fileBytes().size(), 18 * 200);
     }
 
     void theListNeverGrowsPast32767() {
