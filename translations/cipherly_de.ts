@@ -153,6 +153,24 @@ Which keyword made it? (Your answer is not counted in your statistics.)</source>
 
 Welches Schlüsselwort war es? (Ihre Antwort zählt nicht in der Statistik.)</translation>
     </message>
+    <message>
+        <source>Scramble With a Keyed &amp;Alphabet...</source>
+        <translation>Mit Schlüsselal&amp;phabet verschlüsseln …</translation>
+    </message>
+    <message>
+        <source>Scramble With a Keyed Alphabet</source>
+        <translation>Mit Schlüsselalphabet verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Which keyword should key the alphabet? (Letters A to Z; leave it empty
+for a common word drawn at random.)</source>
+        <translation>Welches Schlüsselwort soll das Alphabet ordnen? (Buchstaben A bis Z; lassen Sie es leer
+für ein zufällig gezogenes gängiges Wort.)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot key an alphabet: type a word of the letters A to Z.</source>
+        <translation>„%1“ kann kein Alphabet ordnen: Geben Sie ein Wort aus den Buchstaben A bis Z ein.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -1185,30 +1203,6 @@ Bleistift: Drücken Sie Strg+T (oder wählen Sie „Bleistift“ im selben Menü
 Haken Sie „Lösungshilfen“ ab, um wie vorher zu spielen.</translation>
     </message>
     <message>
-        <source>Encrypting &amp; Printing a Quote turns any quote of your list into a puzzle on paper.
-
-Highlight the quote you want in the list and click &quot;Scramble &amp; Print this Quote...&quot;. Cipherly makes a new code key and shows the scrambled quote in the lower box, with the code key above it: under each letter of the alphabet stands the letter that replaces it. Every time you do this you get a brand new key, so the same quote never comes out the same way twice.
-
-Click &quot;Print the Scrambled Message&quot; to print the puzzle page. Cipherly asks whether you would like to personalize the printout; say Yes and type a name, and the page says who the puzzle was made for. Tick &quot;Also print a Solution Page&quot; to get a second page with the answer and the code key, for whoever checks the answers.
-
-A worksheet of several puzzles: &quot;Print a Worksheet...&quot; in the quote list&apos;s menu asks how many puzzles you want (up to 50), of which difficulty, whether without word breaks, and whom the worksheet is for, then prints them from your list, the quotes you have not played first, numbered and each with a key of its own, as many to a page as fit, followed by an answer key with every solution. A teacher can make one without opening the game: cipherly --worksheet 10 sheet.pdf.
-
-If your computer has no printer, Cipherly saves each page as a PDF file in your Documents folder and tells you where.
-
-Click &quot;Finished with this Quote&quot; to return to the list.</source>
-        <translation>Ein Zitat verschlüsseln &amp; drucken macht aus jedem Zitat Ihrer Liste ein Rätsel auf Papier.
-
-Markieren Sie das gewünschte Zitat in der Liste und klicken Sie auf „Verschlüsseln &amp; drucken...“. Cipherly erzeugt einen neuen Schlüssel und zeigt das verschlüsselte Zitat im unteren Feld, darüber den Schlüssel: Unter jedem Buchstaben des Alphabets steht der Buchstabe, der ihn ersetzt. Jedes Mal bekommen Sie einen ganz neuen Schlüssel, sodass dasselbe Zitat nie zweimal gleich aussieht.
-
-Klicken Sie auf „Verschlüsselte Nachricht drucken“, um die Rätselseite zu drucken. Cipherly fragt, ob Sie den Ausdruck mit einem Namen versehen möchten; antworten Sie mit Ja und tippen Sie einen Namen, dann steht auf der Seite, für wen das Rätsel gemacht wurde. Haken Sie „Lösungsseite mitdrucken“ an, um eine zweite Seite mit der Lösung und dem Schlüssel zu bekommen, für den, der die Antworten prüft.
-
-Ein Arbeitsblatt mit mehreren Rätseln: „Arbeitsblatt drucken …“ im Menü der Zitatliste fragt, wie viele Rätsel Sie wollen (bis zu 50), welcher Schwierigkeit, ob ohne Wortgrenzen und für wen das Arbeitsblatt ist, und druckt sie dann aus Ihrer Liste, die Zitate, die Sie noch nicht gespielt haben, zuerst, nummeriert und jedes mit eigenem Schlüssel, so viele auf einer Seite, wie passen, gefolgt von einem Lösungsblatt mit jeder Lösung. Eine Lehrerin kann eines machen, ohne das Spiel zu öffnen: cipherly --worksheet 10 blatt.pdf.
-
-Hat Ihr Computer keinen Drucker, speichert Cipherly jede Seite als PDF-Datei in Ihrem Dokumente-Ordner und sagt Ihnen, wo.
-
-Klicken Sie auf „Fertig mit diesem Zitat“, um zur Liste zurückzukehren.</translation>
-    </message>
-    <message>
         <source>Solving a Quote On-Screen lets you play right away.
 
 Click &quot;Solve a Random Quote On-Screen&quot; and Cipherly picks a quote from your list at random, scrambles it with a new code key and shows it in the lower box. It picks a quote you have never played yet while there is one, and after that one you played longest ago. To play a quote of your choice, highlight it in the list and choose &quot;Solve This Quote&quot; in the list&apos;s menu (right-click the list, or press the Menu key Shift+F10 or Ctrl+M). The yellow box above it holds your solution so far: a dot stands for every letter you have not placed yet.
@@ -1265,6 +1259,30 @@ Ein Spiel geht nie verloren: Wird Cipherly mitten in einem Spiel geschlossen ode
 Wenn Sie das Zitat selbst vollständig lösen, sagt Ihnen Cipherly, wie viele Minuten Sie gebraucht und wie viele Tipps Sie genommen haben. Klicken Sie auf „Fertig, zurück“ (oder drücken Sie Esc), um zur Liste zurückzukehren.</translation>
     </message>
     <message>
+        <source>Encrypting &amp; Printing a Quote turns any quote of your list into a puzzle on paper.
+
+Highlight the quote you want in the list and click &quot;Scramble &amp; Print this Quote...&quot;. Cipherly makes a new code key and shows the scrambled quote in the lower box, with the code key above it: under each letter of the alphabet stands the letter that replaces it. Every time you do this you get a brand new key, so the same quote never comes out the same way twice.
+
+Click &quot;Print the Scrambled Message&quot; to print the puzzle page. Cipherly asks whether you would like to personalize the printout; say Yes and type a name, and the page says who the puzzle was made for. Tick &quot;Also print a Solution Page&quot; to get a second page with the answer and the code key, for whoever checks the answers.
+
+A worksheet of several puzzles: &quot;Print a Worksheet...&quot; in the quote list&apos;s menu asks how many puzzles you want (up to 50), of which difficulty, of which kind (words keeps the word breaks, fives gives the letters in groups of five, k1, k2 and k3 are keyed alphabets, mixed has them by turns), whom the worksheet is for and whether to give a crib, then prints them from your list, the quotes you have not played or printed first, numbered, each with a key of its own, its kind, level and points and a row of letter counts, as many to a page as fit, followed by an answer key with every solution, its key and a keyed alphabet&apos;s keyword. Type several names with commas between them for a class set: a sheet for each student with the name and page numbers, no quote twice, then the keys labelled by student. A teacher can make one without opening the game: cipherly --worksheet 10 --class &quot;Ana,Ben&quot; sheet.pdf.
+
+If your computer has no printer, Cipherly saves each page as a PDF file in your Documents folder and tells you where.
+
+Click &quot;Finished with this Quote&quot; to return to the list.</source>
+        <translation>Ein Zitat verschlüsseln &amp; drucken macht aus jedem Zitat Ihrer Liste ein Rätsel auf Papier.
+
+Markieren Sie das gewünschte Zitat in der Liste und klicken Sie auf „Verschlüsseln &amp; drucken...“. Cipherly erzeugt einen neuen Schlüssel und zeigt das verschlüsselte Zitat im unteren Feld, darüber den Schlüssel: Unter jedem Buchstaben des Alphabets steht der Buchstabe, der ihn ersetzt. Jedes Mal bekommen Sie einen ganz neuen Schlüssel, sodass dasselbe Zitat nie zweimal gleich aussieht.
+
+Klicken Sie auf „Verschlüsselte Nachricht drucken“, um die Rätselseite zu drucken. Cipherly fragt, ob Sie den Ausdruck mit einem Namen versehen möchten; antworten Sie mit Ja und tippen Sie einen Namen, dann steht auf der Seite, für wen das Rätsel gemacht wurde. Haken Sie „Lösungsseite mitdrucken“ an, um eine zweite Seite mit der Lösung und dem Schlüssel zu bekommen, für den, der die Antworten prüft.
+
+Ein Arbeitsblatt mit mehreren Rätseln: „Arbeitsblatt drucken …“ im Menü der Zitatliste fragt, wie viele Rätsel Sie wollen (bis zu 50), welcher Schwierigkeit, welcher Art (words behält die Wortgrenzen, fives gibt die Buchstaben in Fünfergruppen, k1, k2 und k3 sind Schlüsselalphabete, mixed wechselt sie ab), für wen das Arbeitsblatt ist und ob es ein Wort jeder Lösung als Hilfe geben soll, und druckt sie dann aus Ihrer Liste, die Zitate, die Sie noch nicht gespielt oder gedruckt haben, zuerst, nummeriert, jedes mit eigenem Schlüssel, seiner Art, Schwierigkeit und Punktzahl und einer Zeile für die Häufigkeit der Buchstaben, so viele auf einer Seite, wie passen, gefolgt von einem Lösungsblatt mit jeder Lösung, ihrem Schlüssel und dem Schlüsselwort eines Schlüsselalphabets. Mehrere Namen mit Kommas dazwischen ergeben einen Klassensatz: ein Blatt für jeden Schüler mit Namen und Seitenzahlen, kein Zitat zweimal, dann die Lösungsblätter mit den Namen. Eine Lehrerin kann einen machen, ohne das Spiel zu öffnen: cipherly --worksheet 10 --class &quot;Ana,Ben&quot; blatt.pdf.
+
+Hat Ihr Computer keinen Drucker, speichert Cipherly jede Seite als PDF-Datei in Ihrem Dokumente-Ordner und sagt Ihnen, wo.
+
+Klicken Sie auf „Fertig mit diesem Zitat“, um zur Liste zurückzukehren.</translation>
+    </message>
+    <message>
         <source>Cipherly knows a great many English and German words and how often each is used, and it can solve a scrambled quote the way a person does: from the shapes of its words. It tells which of the two languages a quote is in, and uses that knowledge to tell you how hard a quote is, to pick games of the difficulty you want, and to teach you, a step at a time. A quote in neither language shows no difficulty.
 
 How hard is this quote? Right-click the quote list (or press the Menu key, Shift+F10 or Ctrl+M) and tick &quot;Show Difficulty&quot;. The line above the list then tells the difficulty of the highlighted quote, from 1 (easiest) to 5 (hardest). It is rated the way a person would solve the quote: a quote with short words that repeat (THE, AND, A) or words with a telling pattern of letters (PEOPLE, THAT) is easy to get into; one with long, unusual words and no short ones is not.
@@ -1275,7 +1293,7 @@ Explain a Step (F2, or in the solve panel&apos;s menu) tells you the next thing 
 
 Puzzles without word breaks. &quot;Random Game Without Word Breaks&quot; in the quote list&apos;s menu plays a random quote as its letters alone, in groups of five, with no marks and no word breaks: the way puzzlers&apos; clubs set their hardest puzzles. &quot;Scramble Without Word Breaks&quot; prints the highlighted quote that way. Everything else works as in any game. Explain a Step then teaches from the letters: a group of letters that keeps coming back (THE, ING, TH), a doubled letter (LL, SS), and how common each scrambled letter is.
 
-Keyed puzzles. &quot;Random Keyed Game&quot; in the same menu plays a random quote whose key is a keyed alphabet, as cipher clubs set them: the letters of a common keyword without repeats, then the rest of the alphabet, with the plain alphabet keyed (K1), the cipher alphabet (K2) or both (K3), slid so that no letter stands for itself. The title names the kind. Once you have solved the quote, Cipherly asks for the keyword and tells you whether you found it; your answer is never counted in the statistics.
+Keyed puzzles. &quot;Random Keyed Game&quot; in the same menu plays a random quote whose key is a keyed alphabet, as cipher clubs set them: the letters of a common keyword without repeats, then the rest of the alphabet, with the plain alphabet keyed (K1), the cipher alphabet (K2) or both (K3), slid so that no letter stands for itself. The title names the kind. Once you have solved the quote, Cipherly asks for the keyword and tells you whether you found it; your answer is never counted in the statistics. &quot;Scramble With a Keyed Alphabet...&quot; puts the highlighted quote on the print panel with a keyed alphabet of the keyword you type, or of a common word drawn at random when you leave it empty; worksheets offer keyed puzzles too.
 
 Check My Letters (F3, or in the solve panel&apos;s menu) marks every letter you have placed that is wrong, and names them; if all are right, it says so.
 
@@ -1290,7 +1308,7 @@ Spiele nach Schwierigkeit. Dasselbe Menü bietet „Zufälliges leichtes Spiel�
 
 Rätsel ohne Wortgrenzen. „Zufallsspiel ohne Wortgrenzen“ im Menü der Zitatliste spielt ein zufälliges Zitat nur aus seinen Buchstaben, in Fünfergruppen, ohne Satzzeichen und ohne Wortgrenzen: so stellen Rätselclubs ihre schwersten Rätsel. „Ohne Wortgrenzen verschlüsseln“ druckt das markierte Zitat so. Alles andere geht wie in jedem Spiel. „Einen Schritt erklären“ lehrt dann aus den Buchstaben: eine Buchstabengruppe, die immer wiederkehrt (THE, ING, TH), ein doppelter Buchstabe (LL, SS) und wie häufig jeder verschlüsselte Buchstabe ist.
 
-Rätsel mit Schlüsselwort. „Zufallsspiel mit Schlüsselwort“ im selben Menü spielt ein zufälliges Zitat, dessen Schlüssel ein Alphabet mit Schlüsselwort ist, wie Chiffrierclubs es stellen: die Buchstaben eines gängigen Wortes ohne Wiederholung, dann der Rest des Alphabets, mit dem Klaralphabet so geordnet (K1), dem Geheimalphabet (K2) oder beiden (K3), so verschoben, dass kein Buchstabe für sich selbst steht. Der Titel nennt die Art. Haben Sie das Zitat gelöst, fragt Cipherly nach dem Schlüsselwort und sagt Ihnen, ob Sie es gefunden haben; Ihre Antwort zählt nie in der Statistik.
+Rätsel mit Schlüsselwort. „Zufallsspiel mit Schlüsselwort“ im selben Menü spielt ein zufälliges Zitat, dessen Schlüssel ein Alphabet mit Schlüsselwort ist, wie Chiffrierclubs es stellen: die Buchstaben eines gängigen Wortes ohne Wiederholung, dann der Rest des Alphabets, mit dem Klaralphabet so geordnet (K1), dem Geheimalphabet (K2) oder beiden (K3), so verschoben, dass kein Buchstabe für sich selbst steht. Der Titel nennt die Art. Haben Sie das Zitat gelöst, fragt Cipherly nach dem Schlüsselwort und sagt Ihnen, ob Sie es gefunden haben; Ihre Antwort zählt nie in der Statistik. „Mit Schlüsselalphabet verschlüsseln …“ bringt das markierte Zitat mit einem Schlüsselalphabet aus dem eingegebenen Schlüsselwort auf die Druckansicht, oder aus einem zufällig gezogenen gängigen Wort, wenn Sie nichts eingeben; auch Arbeitsblätter bieten Rätsel mit Schlüsselalphabet.
 
 „Meine Buchstaben prüfen“ (F3, oder im Menü des Lösungsbereichs) markiert jeden gesetzten Buchstaben, der falsch ist, und nennt ihn; sind alle richtig, sagt es das.
 
@@ -1447,26 +1465,6 @@ Das laufende Spiel dafür verlassen? Es zählt dann als abgebrochen.</translatio
         <translation>Arbeitsblatt dr&amp;ucken …</translation>
     </message>
     <message>
-        <source>%1 Worksheet</source>
-        <translation>%1-Arbeitsblatt</translation>
-    </message>
-    <message>
-        <source>Made especially for %1!</source>
-        <translation>Ganz besonders für %1 gemacht!</translation>
-    </message>
-    <message>
-        <source>Solve the scrambled messages below...</source>
-        <translation>Lösen Sie die verschlüsselten Nachrichten unten ...</translation>
-    </message>
-    <message>
-        <source>Solve the scrambled messages below: their letters stand in groups of five, without word breaks.</source>
-        <translation>Lösen Sie die verschlüsselten Nachrichten unten: Ihre Buchstaben stehen in Fünfergruppen, ohne Wortgrenzen.</translation>
-    </message>
-    <message>
-        <source>Answer Key</source>
-        <translation>Lösungen</translation>
-    </message>
-    <message>
         <source>Print a Worksheet</source>
         <translation>Arbeitsblatt drucken</translation>
     </message>
@@ -1481,20 +1479,12 @@ Das laufende Spiel dafür verlassen? Es zählt dann als abgebrochen.</translatio
         <translation>Ein Arbeitsblatt enthält 1 bis %1 Rätsel: „%2“ ist keine solche Anzahl.</translation>
     </message>
     <message>
-        <source>Print the puzzles without word breaks (their letters in groups of five)?</source>
-        <translation>Die Rätsel ohne Wortgrenzen drucken (ihre Buchstaben in Fünfergruppen)?</translation>
-    </message>
-    <message>
         <source>Would you like to personalize this worksheet?</source>
         <translation>Möchten Sie dieses Arbeitsblatt mit einem Namen versehen?</translation>
     </message>
     <message>
         <source>Personalize this worksheet</source>
         <translation>Arbeitsblatt mit Namen versehen</translation>
-    </message>
-    <message>
-        <source>Who are you printing this worksheet for?</source>
-        <translation>Für wen drucken Sie dieses Arbeitsblatt?</translation>
     </message>
     <message>
         <source>worksheet</source>
@@ -1520,18 +1510,6 @@ Das laufende Spiel dafür verlassen? Es zählt dann als abgebrochen.</translatio
         <source>cipherly: the quote list could not be read: %1
 </source>
         <translation>cipherly: Die Zitatliste konnte nicht gelesen werden: %1
-</translation>
-    </message>
-    <message>
-        <source>cipherly: no quote of the list is of that difficulty
-</source>
-        <translation>cipherly: Kein Zitat der Liste hat diese Schwierigkeit
-</translation>
-    </message>
-    <message>
-        <source>cipherly: the list held %1 such quotes; the worksheet has them all
-</source>
-        <translation>cipherly: Die Liste enthielt %1 solche Zitate; das Arbeitsblatt hat sie alle
 </translation>
     </message>
     <message>
@@ -1571,6 +1549,156 @@ oder %5 für Zitate jeder Schwierigkeit.</translation>
     <message>
         <source>--for takes the name of the one the worksheet is for</source>
         <translation>--for erwartet den Namen dessen, für den das Arbeitsblatt ist</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Your list holds too few quotes for a sheet for everyone: there is nothing to print.</source>
+        <translation>Ihre Liste hat zu wenige Zitate für ein Blatt für jeden: Es gibt nichts zu drucken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list held too few such quotes: each sheet has %n puzzle(s).</source>
+        <translation>
+            <numerusform>Die Liste hatte zu wenige solche Zitate: Jedes Blatt hat %n Rätsel.</numerusform>
+            <numerusform>Die Liste hatte zu wenige solche Zitate: Jedes Blatt hat %n Rätsel.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list held %n such quote(s); the worksheet has them all.</source>
+        <translation>
+            <numerusform>Die Liste hatte nur ein solches Zitat; das Arbeitsblatt hat es.</numerusform>
+            <numerusform>Die Liste hatte %n solche Zitate; das Arbeitsblatt hat sie alle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>words</source>
+        <translation>wörter</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation>fünfer</translation>
+    </message>
+    <message>
+        <source>k1</source>
+        <translation>k1</translation>
+    </message>
+    <message>
+        <source>k2</source>
+        <translation>k2</translation>
+    </message>
+    <message>
+        <source>k3</source>
+        <translation>k3</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation>gemischt</translation>
+    </message>
+    <message>
+        <source>Which kind of puzzle? Type %1 (word breaks kept), %2 (letters in groups of five),
+%3, %4 or %5 (keyed alphabets), or %6 for all of them by turns.</source>
+        <translation>Welche Art von Rätsel? Geben Sie %1 ein (mit Wortgrenzen), %2 (Buchstaben in Fünfergruppen),
+%3, %4 oder %5 (Schlüsselalphabete) oder %6 für alle abwechselnd.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of puzzle: type %2, %3, %4, %5, %6 or %7.</source>
+        <translation>„%1“ ist keine Rätselart: Geben Sie %2, %3, %4, %5, %6 oder %7 ein.</translation>
+    </message>
+    <message>
+        <source>Who are you printing this worksheet for?
+(For a class set, type several names with commas between them: each gets a sheet of their own.)</source>
+        <translation>Für wen drucken Sie dieses Arbeitsblatt?
+(Für einen Klassensatz geben Sie mehrere Namen mit Kommas dazwischen ein: Jeder bekommt ein eigenes Blatt.)</translation>
+    </message>
+    <message>
+        <source>Give one word of each answer as a crib beside its puzzle?</source>
+        <translation>Ein Wort jeder Lösung als Hilfe zum Rätsel geben?</translation>
+    </message>
+    <message>
+        <source>--kind takes words, fives, k1, k2, k3 or mixed</source>
+        <translation>--kind erwartet words, fives, k1, k2, k3 oder mixed</translation>
+    </message>
+    <message>
+        <source>--class takes the students&apos; names with commas between them</source>
+        <translation>--class erwartet die Namen der Schüler mit Kommas dazwischen</translation>
+    </message>
+    <message>
+        <source>--keyword takes a word of letters A to Z to key the alphabets with</source>
+        <translation>--keyword erwartet ein Wort aus den Buchstaben A bis Z, das die Alphabete verschlüsselt</translation>
+    </message>
+    <message>
+        <source>--no-word-breaks and --kind %1 ask for two kinds</source>
+        <translation>--no-word-breaks und --kind %1 verlangen zwei Arten</translation>
+    </message>
+    <message>
+        <source>--for and --class ask for two kinds of sheet</source>
+        <translation>--for und --class verlangen zwei Arten von Blatt</translation>
+    </message>
+    <message>
+        <source>--keyword keys the alphabets of --kind k1, k2, k3 or mixed</source>
+        <translation>--keyword verschlüsselt die Alphabete von --kind k1, k2, k3 oder mixed</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 Worksheet</source>
+        <translation>%1-Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Made especially for %1!</source>
+        <translation>Ganz besonders für %1 gemacht!</translation>
+    </message>
+    <message>
+        <source>Solve the scrambled messages below...</source>
+        <translation>Lösen Sie die verschlüsselten Nachrichten unten ...</translation>
+    </message>
+    <message>
+        <source>Solve the scrambled messages below: their letters stand in groups of five, without word breaks.</source>
+        <translation>Lösen Sie die verschlüsselten Nachrichten unten: Ihre Buchstaben stehen in Fünfergruppen, ohne Wortgrenzen.</translation>
+    </message>
+    <message>
+        <source>Solve the scrambled messages below: some keep their word breaks, the others stand in groups of five letters.</source>
+        <translation>Lösen Sie die verschlüsselten Nachrichten unten: Einige behalten ihre Wortgrenzen, die anderen stehen in Gruppen von fünf Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Each keyed alphabet hides a keyword: find it too, from the alphabet&apos;s rows.</source>
+        <translation>Jedes Schlüsselalphabet verbirgt ein Schlüsselwort: Finden Sie es auch, aus den Zeilen des Alphabets.</translation>
+    </message>
+    <message>
+        <source>Crib: %1</source>
+        <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <source>Letters:</source>
+        <translation>Buchstaben:</translation>
+    </message>
+    <message>
+        <source>Plain:</source>
+        <translation>Klartext:</translation>
+    </message>
+    <message>
+        <source>Cipher:</source>
+        <translation>Geheim:</translation>
+    </message>
+    <message>
+        <source>Keyword: %1 (%2)</source>
+        <translation>Schlüsselwort: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Answer Key: %1</source>
+        <translation>Lösungen: %1</translation>
+    </message>
+    <message>
+        <source>Answer Key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2528,6 +2656,18 @@ Sie schon gespielt haben, und können jedes wieder wählen.</translation>
 </translation>
     </message>
     <message>
+        <source>cipherly: there is no day %1 in the calendar
+</source>
+        <translation>cipherly: Einen Tag %1 gibt es im Kalender nicht
+</translation>
+    </message>
+    <message>
+        <source>cipherly: there is no display to open the game&apos;s window on (neither DISPLAY nor WAYLAND_DISPLAY is set); a worksheet (--worksheet) needs none
+</source>
+        <translation>cipherly: Es gibt keinen Bildschirm, auf dem sich das Fenster des Spiels öffnen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ein Arbeitsblatt (--worksheet) braucht keinen
+</translation>
+    </message>
+    <message>
         <source>Usage: cipherly
 %1, an encryption word game: cryptograms made from your quotes.
 The game opens its windows and is played there. It speaks the language
@@ -2540,10 +2680,12 @@ of the desktop (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) where it has it.
              speak the language of a translation file (.qm), to try one
   --daily [YYYY-MM-DD]
              play Today&apos;s Quote, or the quote of a day gone by
-  --worksheet COUNT [--level easy|medium|hard|expert] [--no-word-breaks]
-              [--for NAME] FILE.pdf
+  --worksheet COUNT [--level easy|medium|hard|expert]
+              [--kind words|fives|k1|k2|k3|mixed] [--keyword WORD]
+              [--crib] [--for NAME | --class &quot;ANA,BEN,...&quot;] FILE.pdf
              write a worksheet of COUNT puzzles from your list and its
-             answer key as a PDF file, without opening a window
+             answer key as a PDF file, without opening a window; with
+             --class, a sheet and a key for each student in one file
 
 Your quote list is $XDG_DATA_HOME/Cipherly/Cipherly.Dat
 (~/.local/share/Cipherly/Cipherly.Dat). See cipherly(6); in the
@@ -2561,26 +2703,16 @@ Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), wo es sie beherrscht.
              die Sprache einer Übersetzungsdatei (.qm) sprechen, zum Ausprobieren
   --daily [JJJJ-MM-TT]
              das Zitat des Tages spielen oder das eines vergangenen Tages
-  --worksheet ANZAHL [--level easy|medium|hard|expert] [--no-word-breaks]
-              [--for NAME] DATEI.pdf
+  --worksheet ANZAHL [--level easy|medium|hard|expert]
+              [--kind words|fives|k1|k2|k3|mixed] [--keyword WORT]
+              [--crib] [--for NAME | --class &quot;ANA,BEN,...&quot;] DATEI.pdf
              ein Arbeitsblatt mit ANZAHL Rätseln aus Ihrer Liste und den Lösungen
-             als PDF-Datei schreiben, ohne ein Fenster zu öffnen
+             als PDF-Datei schreiben, ohne ein Fenster zu öffnen; mit --class
+             ein Blatt und ein Lösungsblatt je Schüler in einer Datei
 
 Ihre Zitatliste ist $XDG_DATA_HOME/Cipherly/Cipherly.Dat
 (~/.local/share/Cipherly/Cipherly.Dat). Siehe cipherly(6); im
 Quellbaum man -l packaging/cipherly.de.6.
-</translation>
-    </message>
-    <message>
-        <source>cipherly: there is no day %1 in the calendar
-</source>
-        <translation>cipherly: Einen Tag %1 gibt es im Kalender nicht
-</translation>
-    </message>
-    <message>
-        <source>cipherly: there is no display to open the game&apos;s window on (neither DISPLAY nor WAYLAND_DISPLAY is set); a worksheet (--worksheet) needs none
-</source>
-        <translation>cipherly: Es gibt keinen Bildschirm, auf dem sich das Fenster des Spiels öffnen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ein Arbeitsblatt (--worksheet) braucht keinen
 </translation>
     </message>
 </context>

@@ -194,6 +194,23 @@ Play it again for fun? A game played again is not recorded and leaves your days 
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>The list held too few such quotes: each sheet has %n puzzle(s).</source>
+        <translation>
+            <numerusform>The list held too few such quotes: each sheet has %n puzzle.</numerusform>
+            <numerusform>The list held too few such quotes: each sheet has %n puzzles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list held %n such quote(s); the worksheet has them all.</source>
+        <translation>
+            <numerusform>The list held only %n such quote; the worksheet has it.</numerusform>
+            <numerusform>The list held %n such quotes; the worksheet has them all.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmDailyCalendar</name>
     <message numerus="yes">
         <source>%1: solved on its day, in %2 with %n hint(s).</source>

@@ -23,12 +23,32 @@ QString HowKeyed(cipher::Keyed kind) {
     return KeyedGames::tr("both alphabets were keyed with the same keyword");
 }
 
+// A keyed kind that keys with the player's own keyword rather than a drawn one.
+class OwnKeyword final : public play::PuzzleKind {
+public:
+    OwnKeyword(cipher::Keyed kind, const QString &keyword) : m_kind(kind), m_keyword(keyword) {}
+    QString id() const override { return play::KeyedKind(m_kind).id(); }
+    QString name() const override { return play::KeyedKind(m_kind).name(); }
+    QString boardOf(const QString &quote) const override {
+        return play::KeyedKind(m_kind).boardOf(quote);
+    }
+    play::Puzzle make(const QString &quote) const override {
+        return play::MakeKeyed(m_kind, quote, m_keyword).value_or(play::Puzzle{});
+    }
+
+private:
+    cipher::Keyed m_kind;
+    QString m_keyword;
+};
+
 } // namespace
 
 KeyedGames::KeyedGames(LobbySeam &lobby, BoardSeam &board)
     : BoardAddition(lobby, board, QStringLiteral("keyedGames")) {
     for (const cipher::Keyed kind : Kinds) play::RegisterKind(play::KeyedKind(kind));
     lobby.addListMenuItem(tr("Random &Keyed Game"), [this] { menuRandomKeyedGame_Click(); });
+    lobby.addListMenuItem(tr("Scramble With a Keyed &Alphabet..."),
+                          [this] { menuScrambleKeyed_Click(); });
     GameSession &session = board.session();
     connect(&session, &GameSession::ended, this, [this](SolveGame::Outcome outcome) {
         // Solved, or shown with Solve: the key then stands in full.
@@ -52,6 +72,31 @@ KeyedGames::KeyedGames(LobbySeam &lobby, BoardSeam &board)
 void KeyedGames::menuRandomKeyedGame_Click() {
     const cipher::Keyed kind = Kinds[modStandard::RandomBetween(0, 2)];
     lobby.playRecord(0, play::Level::Any, play::KeyedKind(kind));
+}
+
+void KeyedGames::menuScrambleKeyed_Click() {
+    QWidget *w = lobby.window();
+    const std::optional<QString> asked =
+        dialogs::input(w, tr("Scramble With a Keyed Alphabet"),
+                       tr("Which keyword should key the alphabet? (Letters A to Z; leave it empty\n"
+                          "for a common word drawn at random.)"));
+    if (!asked) return;
+    const cipher::Keyed kind = Kinds[modStandard::RandomBetween(0, 2)];
+    const QString keyword = asked->trimmed().toUpper();
+    if (keyword.isEmpty()) return lobby.scrambleForPrinting(play::KeyedKind(kind));
+    // A keyword of one letter, or letters other than A to Z, keys nothing:
+    // every shift of its rows would leave a letter for itself or none.
+    bool letters = true;
+    for (const QChar c : keyword)
+        letters &= c >= u'A' && c <= u'Z';
+    if (!letters || cipher::SelfFreeShifts(kind, keyword).isEmpty()) {
+        dialogs::message(w, AppInfo::Title,
+                         tr("\"%1\" cannot key an alphabet: type a word of the letters A to Z.")
+                             .arg(asked->trimmed()),
+                         dialogs::Icon::Exclamation);
+        return;
+    }
+    lobby.scrambleForPrinting(OwnKeyword(kind, keyword));
 }
 
 void KeyedGames::askKeyword() {

@@ -103,12 +103,13 @@ QList<worksheet::Sheet> Worksheet::SheetsOf(const Request &request, const QList<
         worksheet::Sheet sheet{names[s], {}};
         for (qsizetype i = s * each; i < (s + 1) * each; ++i) {
             const Pick &p = picks[i];
-            worksheet::Entry e{p.quote, p.kind, {}, p.difficulty, {}};
+            worksheet::Entry e{p.quote, p.kind, {}, p.difficulty, {}, {}};
             const std::optional<cipher::Keyed> keyed = cipher::KindOf(p.kind->id());
             std::optional<play::Puzzle> own;
             if (keyed && !request.keyword.isEmpty())
                 own = play::MakeKeyed(*keyed, p.quote, request.keyword);
             e.puzzle = own ? *own : p.kind->make(p.quote);
+            if (own) e.keyword = request.keyword;
             if (request.crib) e.crib = worksheet::CribOf(quotes::PuzzleLetters(p.quote));
             sheet.entries << e;
         }

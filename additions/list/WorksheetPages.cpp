@@ -18,10 +18,6 @@ namespace {
 const QString Heading = QStringLiteral("Comic Sans MS"), Text = QStringLiteral("MS Sans Serif"),
               Puzzle = QStringLiteral("Fixedsys");
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("Worksheet", text);
-}
-
 // A word as a puzzle line spaces it: a blank after every character.
 QString spaced(const QString &word) {
     QString out;
@@ -97,13 +93,13 @@ private:
 QString levelName(int difficulty) {
     switch (play::LevelOf(difficulty)) {
     case play::Level::Easy:
-        return tr("easy");
+        return QCoreApplication::translate("Worksheet", "easy");
     case play::Level::Medium:
-        return tr("medium");
+        return QCoreApplication::translate("Worksheet", "medium");
     case play::Level::Hard:
-        return tr("hard");
+        return QCoreApplication::translate("Worksheet", "hard");
     default:
-        return tr("expert");
+        return QCoreApplication::translate("Worksheet", "expert");
     }
 }
 
@@ -112,7 +108,7 @@ QString infoOf(const Entry &e) {
     QString info = e.kind->name();
     if (e.difficulty > 0)
         info += QStringLiteral(" · ") + levelName(e.difficulty) + QStringLiteral(" · ") +
-                tr("%1 points").arg(PointsOf(e.difficulty));
+                QCoreApplication::translate("Worksheet", "%1 points").arg(PointsOf(e.difficulty));
     return info;
 }
 
@@ -130,9 +126,11 @@ QStringList puzzleLines(const PrinterSurface &s, const QString &enciphered, doub
 
 void sheetHeading(Layout &l, const Sheet &sheet) {
     l.face(Heading, 18, true);
-    l.paragraph(tr("%1 Worksheet").arg(AppInfo::Title));
+    l.paragraph(QCoreApplication::translate("Worksheet", "%1 Worksheet").arg(AppInfo::Title));
     l.face(Text, 11);
-    if (!sheet.name.isEmpty()) l.paragraph(tr("Made especially for %1!").arg(sheet.name));
+    if (!sheet.name.isEmpty())
+        l.paragraph(
+            QCoreApplication::translate("Worksheet", "Made especially for %1!").arg(sheet.name));
     bool words = false, fives = false, keyed = false;
     for (const Entry &e : sheet.entries) {
         const bool unbroken = e.kind->id() == play::WithoutWordBreaks().id();
@@ -140,14 +138,19 @@ void sheetHeading(Layout &l, const Sheet &sheet) {
         words |= !unbroken;
         keyed |= play::KeyedKindNamed(e.kind->id()) != nullptr;
     }
-    l.paragraph(!fives   ? tr("Solve the scrambled messages below...")
-                : !words ? tr("Solve the scrambled messages below: their letters stand in groups "
-                              "of five, without word breaks.")
-                         : tr("Solve the scrambled messages below: some keep their word breaks, "
-                              "the others stand in groups of five letters."));
+    l.paragraph(
+        !fives ? QCoreApplication::translate("Worksheet", "Solve the scrambled messages below...")
+        : !words
+            ? QCoreApplication::translate(
+                  "Worksheet", "Solve the scrambled messages below: their letters stand in groups "
+                               "of five, without word breaks.")
+            : QCoreApplication::translate(
+                  "Worksheet", "Solve the scrambled messages below: some keep their word breaks, "
+                               "the others stand in groups of five letters."));
     if (keyed)
-        l.paragraph(tr("Each keyed alphabet hides a keyword: find it too, from the alphabet's "
-                       "rows."));
+        l.paragraph(QCoreApplication::translate(
+            "Worksheet", "Each keyed alphabet hides a keyword: find it too, from the alphabet's "
+                         "rows."));
     l.y += 0.3;
 }
 
@@ -189,15 +192,16 @@ void puzzleEntry(Layout &l, int n, const Entry &e) {
     }
     if (!e.crib.isEmpty()) {
         l.face(Text, 10);
-        l.paragraph(tr("Crib: %1").arg(e.crib));
+        l.paragraph(QCoreApplication::translate("Worksheet", "Crib: %1").arg(e.crib));
     }
     // The letters it is written in, and under each how often it stands.
     QString alphabet;
     for (char16_t c = u'A'; c <= u'Z'; ++c)
         alphabet += QChar(c);
-    const double row = Layout::Left + 0.7;
     l.face(Text, 8, false, true);
-    l.put(Layout::Left, tr("Letters:"));
+    const QString label = QCoreApplication::translate("Worksheet", "Letters:");
+    const double row = Layout::Left + qMax(0.7, l.width(label) + 0.12);
+    l.put(Layout::Left, label);
     l.face(Puzzle, 9);
     letterRow(l, row, alphabet);
     // Each count centred under its letter, so that 13 stays clear of the next.
@@ -226,19 +230,25 @@ void answerEntry(Layout &l, int n, const Entry &e) {
     QString plain;
     for (char16_t c = u'A'; c <= u'Z'; ++c)
         plain += QChar(c);
-    const double rows = Layout::Left + 0.7;
     l.face(Text, 8, false, true);
-    l.put(Layout::Left, tr("Plain:"));
+    const QString plainLabel = QCoreApplication::translate("Worksheet", "Plain:"),
+                  cipherLabel = QCoreApplication::translate("Worksheet", "Cipher:");
+    const double rows =
+        Layout::Left + qMax(0.7, qMax(l.width(plainLabel), l.width(cipherLabel)) + 0.12);
+    l.put(Layout::Left, plainLabel);
     l.face(Puzzle, 10, true);
     letterRow(l, rows, plain);
     l.face(Text, 8, false, true);
-    l.put(Layout::Left, tr("Cipher:"));
+    l.put(Layout::Left, cipherLabel);
     l.face(Puzzle, 10);
     letterRow(l, rows, e.puzzle.key);
     if (play::KeyedKindNamed(e.kind->id())) {
+        // The keyword as it was given; a drawn one as the key reads.
         if (const std::optional<cipher::KeyedReading> r = play::KeywordOf(e.puzzle.key)) {
             l.face(Text, 10);
-            l.paragraph(tr("Keyword: %1 (%2)").arg(r->keyword, cipher::KindName(r->kind)));
+            l.paragraph(
+                QCoreApplication::translate("Worksheet", "Keyword: %1 (%2)")
+                    .arg(e.keyword.isEmpty() ? r->keyword : e.keyword, cipher::KindName(r->kind)));
         }
     }
     l.y += 0.25;
@@ -323,9 +333,10 @@ void Print(PrinterSurface &s, const QList<Sheet> &sheets, bool classSet) {
     for (const Sheet &sheet : sheets) {
         l.newPage();
         const int first = l.page;
-        const QString heading = classSet && !sheet.name.isEmpty()
-                                    ? tr("Answer Key: %1").arg(sheet.name)
-                                    : tr("Answer Key");
+        const QString heading =
+            classSet && !sheet.name.isEmpty()
+                ? QCoreApplication::translate("Worksheet", "Answer Key: %1").arg(sheet.name)
+                : QCoreApplication::translate("Worksheet", "Answer Key");
         l.face(Heading, 16, true);
         l.paragraph(heading);
         l.y += 0.2;
@@ -338,7 +349,9 @@ void Print(PrinterSurface &s, const QList<Sheet> &sheets, bool classSet) {
         const int pages = span.last - span.first + 1;
         if (!classSet && pages == 1) continue;
         for (int p = span.first; p <= span.last; ++p) {
-            const QString number = tr("page %1 of %2").arg(p - span.first + 1).arg(pages);
+            const QString number = QCoreApplication::translate("Worksheet", "page %1 of %2")
+                                       .arg(p - span.first + 1)
+                                       .arg(pages);
             l.putAt(p, Layout::Left, l.foot,
                     span.label.isEmpty() ? number : span.label + QStringLiteral(" · ") + number);
         }

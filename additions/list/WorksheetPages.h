@@ -20,6 +20,7 @@ struct Entry {
     play::Puzzle puzzle;
     int difficulty = 0; // of the puzzle's kind, 1 to 5; 0 or less: no level
     QString crib;       // a word of the answer given away, or empty
+    QString keyword;    // the keyword a keyed one was asked to have, or empty for a drawn one
 };
 
 struct Sheet {

@@ -44,6 +44,7 @@
 #include "ViewZoom.h"
 #include "Worksheet.h"
 #include "WorksheetPages.h"
+#include "modSupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -1443,6 +1444,24 @@ private slots:
         const auto parsed = play::ParseGameFile(play::FormatGameFile(other));
         QVERIFY(parsed);
         QVERIFY(parsed->kind.isEmpty());
+
+        // For printing, keyed with a teacher's own keyword; a word that keys
+        // nothing is told.
+        script->entries = {QStringLiteral("Kangaroo")};
+        lobby->choose(QStringLiteral("Scramble With a Keyed &Alphabet..."));
+        QVERIFY(lobby->is(LobbySeam::Mode::Print));
+        const QString key = cipher::KeyLetters();
+        const auto keyed =
+            cipher::ReadKeyed(key, [](const QString &w) { return w == QLatin1String("KANGAROO"); });
+        QVERIFY(keyed);
+        QCOMPARE(cipher::KeyedAlphabet(keyed->keyword),
+                 cipher::KeyedAlphabet(QStringLiteral("KANGAROO")));
+        QCOMPARE(lobby->scrambled,
+                 cipher::EncipherWith(key, quotes::PuzzleLetters(lobby->list[4])));
+        lobby->finish();
+        script->entries = {QStringLiteral("K4NGAROO")};
+        lobby->choose(QStringLiteral("Scramble With a Keyed &Alphabet..."));
+        QVERIFY(script->messages.last().text.startsWith(QStringLiteral("\"K4NGAROO\" cannot key")));
     }
 
     void theFirstGameTellsWhereTheHelpersAreOnce() {
