@@ -1700,6 +1700,14 @@ oder %5 für Zitate jeder Schwierigkeit.</translation>
         <source>page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>A class set is for %1 students at most: type fewer names.</source>
+        <translation>Ein Klassensatz ist für höchstens %1 Schüler: Geben Sie weniger Namen ein.</translation>
+    </message>
+    <message>
+        <source>--class takes at most %1 names</source>
+        <translation>--class nimmt höchstens %1 Namen</translation>
+    </message>
 </context>
 <context>
     <name>basCipherly</name>

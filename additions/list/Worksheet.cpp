@@ -2,7 +2,6 @@
 
 #include "AppInfo.h"
 #include "BusyWindow.h"
-#include "CryptogramPage.h"
 #include "Dialogs.h"
 #include "FreshChoice.h"
 #include "GameRecord.h"
@@ -254,6 +253,13 @@ void Worksheet::menuPrintWorksheet_Click() {
                 .value_or(QString());
         request.names = NamesOf(names);
         if (request.names.isEmpty()) return;
+        if (request.names.size() > MostStudents) {
+            dialogs::message(
+                w, AppInfo::Title,
+                tr("A class set is for %1 students at most: type fewer names.").arg(MostStudents),
+                dialogs::Icon::Exclamation);
+            return;
+        }
     }
     const dialogs::Answer crib = dialogs::message(
         w, AppInfo::Title, tr("Give one word of each answer as a crib beside its puzzle?"),
@@ -328,6 +334,8 @@ int Worksheet::FromCommandLine(const QStringList &args) {
         } else if (a == QLatin1String("--class")) {
             if (!value(i) || NamesOf(args[i + 1]).isEmpty())
                 return refuse(tr("--class takes the students' names with commas between them"));
+            if (NamesOf(args[i + 1]).size() > MostStudents)
+                return refuse(tr("--class takes at most %1 names").arg(MostStudents));
             request.names = NamesOf(args[++i]);
             classGiven = true;
         } else if (a == QLatin1String("--crib")) {

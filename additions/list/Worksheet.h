@@ -28,6 +28,8 @@ public:
 
     // The most puzzles a worksheet holds.
     static constexpr int Most = 50;
+    // The most students a class set has a sheet for.
+    static constexpr int MostStudents = 40;
     // The kinds a sheet can be asked for, as the command line names them:
     // words, fives, k1, k2, k3, and mixed (the three by turns).
     static QStringList KindNames();

@@ -41,8 +41,9 @@ listen() {
     fi
     sleep 0.2
     # Orca writes its file in blocks: a Shift, which the game ignores and
-    # Orca notes at length, pushes out what it has said so far.
-    [ $((i % 10)) -ne 0 ] || xdotool key shift 2>/dev/null || true
+    # Orca notes at length, pushes out what it has said so far. Pressed
+    # often, so that no step waits long for words said already.
+    [ $((i % 5)) -ne 0 ] || xdotool key shift 2>/dev/null || true
   done
   return 1
 }
