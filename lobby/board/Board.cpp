@@ -130,6 +130,9 @@ void Board::session_Changed(GameSession::Move move) {
 }
 
 void Board::session_Paused() {
+    // Nothing is typed into a paused game: no caret blinks in its boxes.
+    for (int i = 1; i <= 2; ++i)
+        m_letter[i]->setReadOnly(m_session.paused());
     if (!m_onShow) return;
     showBoard(); // hidden from everyone while paused, a screen reader too
     describeSolution();

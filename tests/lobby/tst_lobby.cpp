@@ -198,6 +198,62 @@ private slots:
         QVERIFY((helpAt - m.geometry().center()).manhattanLength() <= 2);
     }
 
+    // Left alone, the lobby draws nothing: in the list with its record and
+    // ratings shown, in a paused game and in a solved one.
+    void anIdleLobbyPaintsNothing() {
+        writeQuotes(400);
+        {
+            QFile f(stats::RecordPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray rows = stats::Header.toUtf8() + '\n';
+            for (int i = 0; i < 3000; ++i)
+                rows += QStringLiteral("2026-0%1-1%2T10:00:00,%3,1,solved,60,%4\n")
+                            .arg(1 + i % 9)
+                            .arg(i % 10)
+                            .arg(30 + i % 500)
+                            .arg(stats::QuoteHash(LoadResString(1 + i % 10)))
+                            .toUtf8();
+            QVERIFY(f.write(rows) == rows.size());
+        }
+        Settings::SetOn(Settings::Keys::ShowDifficulty, true);
+        Settings::SetOn(Settings::Keys::QuoteMarks, true);
+        frmMain &m = open();
+        struct Paints : QObject {
+            QWidget *window;
+            int count = 0;
+            QString last;
+            explicit Paints(QWidget *w) : window(w) { qApp->installEventFilter(this); }
+            bool eventFilter(QObject *o, QEvent *e) override {
+                if (e->type() == QEvent::Paint && o->isWidgetType() &&
+                    static_cast<QWidget *>(o)->window() == window) {
+                    ++count;
+                    last = o->objectName();
+                }
+                return false;
+            }
+        } paints(&m);
+        // What is still to come (the record read, the line rated, the word
+        // data loaded) comes first: then, within a while, a second and a half
+        // of nothing. A lobby that paints on and on never gets there.
+        const auto idle = [&] {
+            for (int tries = 0; tries < 8; ++tries) {
+                paints.count = 0;
+                QTest::qWait(1500);
+                if (paints.count == 0) return QString();
+            }
+            return paints.last;
+        };
+        QCOMPARE(idle(), QString());
+        m.PlayRecord(1);
+        QVERIFY(m.session.game().isOpen());
+        m.session.pause();
+        QCOMPARE(idle(), QString());
+        m.session.unpause();
+        m.cmdSolve_Click();
+        QVERIFY(m.session.game().isOver());
+        QCOMPARE(idle(), QString());
+    }
+
     void theFadeSwitchTogglesAndSaysWhatItWillDo() {
         opacity.canFade = true;
         frmMain &m = open();
