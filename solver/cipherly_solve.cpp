@@ -33,6 +33,9 @@
 namespace {
 // The longest line solved; a quote is at most 200 characters.
 constexpr int MaxLine = 10000;
+// The longest line solved without word breaks: its search grows with every
+// letter, and no quote comes near.
+constexpr int MaxUnbrokenLine = 2000;
 // The most of one line read: more is passed over.
 constexpr qint64 MaxRead = 1 << 20;
 
@@ -144,8 +147,9 @@ int main(int argc, char **argv) {
                       "       cipherly-solve [--language en|de] --keyword < CIPHER-TEXTS\n"
                       "Solves cipher texts, one per line, and prints for each: the solution\n"
                       "('?' for a letter not found), the difficulty from 1 (easiest) to 5\n"
-                      "(hardest; 0 when the solution reads as no language) and the\n"
-                      "milliseconds taken, separated by tabs; with --explain, also the first\n"
+                      "(hardest; 0 when the solution reads as no language or the text has\n"
+                      "no letters) and the milliseconds taken, separated by tabs (a tab in a\n"
+                      "cipher text counts as a blank); with --explain, also the first\n"
                       "step a person would take, in words (none when the solution does not\n"
                       "read).\n"
                       "Each text is read as English or German, whichever reads better;\n"
@@ -183,6 +187,7 @@ int main(int argc, char **argv) {
     QTextStream in(stdin), out(stdout);
     QString line;
     qint64 number = 0;
+    int status = 0;
     while (in.readLineInto(&line, MaxRead)) {
         ++number;
         // Read in bounded pieces: binary (a device, a program file) is
@@ -194,17 +199,39 @@ int main(int argc, char **argv) {
         for (QString rest = line; rest.size() == MaxRead && in.readLineInto(&rest, MaxRead);) {
         }
         if (line.endsWith(u'\r')) line.chop(1); // a line from a DOS text
-        if (line.size() > MaxLine) {
-            // Far beyond any quote: told, its letters unread, not rated.
-            std::fprintf(stderr, "cipherly-solve: line %lld is over %d characters; not solved\n",
-                         number, MaxLine);
-            out << solver::CipherText(line).decode({}) << "\t0\t0";
-            if (explain) out << '\t';
-            out << '\n';
+        const int most = noBreaks && !steps ? MaxUnbrokenLine : MaxLine;
+        // No letter at all: nothing to solve, and no level to claim.
+        const bool letters = std::any_of(line.cbegin(), line.cend(), [](QChar c) {
+            return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        });
+        if (steps) {
+            if (!line.contains(u'\t')) {
+                // Not the CIPHER<TAB>PLAIN it needs: told, never passed over in silence.
+                std::fprintf(stderr,
+                             "cipherly-solve: line %lld has no tab between the cipher text "
+                             "and its plain text; no steps\n",
+                             number);
+                status = 1;
+                continue;
+            }
+            if (line.size() <= most) PrintSteps(out, number, line, model, noBreaks);
             continue;
         }
-        if (steps) {
-            PrintSteps(out, number, line, model, noBreaks);
+        // A tab in a cipher text is a break between words, as a blank is: the
+        // fields printed stay where they are.
+        line.replace(u'\t', u' ');
+        if (line.size() > most || !letters) {
+            // Far beyond any quote (told), or no letters: not solved, not rated.
+            if (line.size() > most)
+                std::fprintf(stderr,
+                             "cipherly-solve: line %lld is over %d characters; not solved\n",
+                             number, most);
+            out << solver::CipherText(line).decode({}) << '\t';
+            if (!noBreaks) out << "0\t0";
+            if (noBreaks) out << "\t0";
+            if (explain && !noBreaks) out << '\t';
+            if (keyword && !noBreaks) out << "\tnone";
+            out << '\n';
             continue;
         }
         QElapsedTimer t;
@@ -229,5 +256,5 @@ int main(int argc, char **argv) {
         out << '\n';
         out.flush();
     }
-    return 0;
+    return status;
 }

@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(first[0], plain);
         QVERIFY(first[1].toInt() >= 1 && first[1].toInt() <= 5);
         QVERIFY(first[3].contains(u'='));
-        QCOMPARE(lines[1].split(u'\t').first(), QString()); // an empty line, solved as empty
+        QCOMPARE(lines[1], QStringLiteral("\t0\t0\t")); // an empty line: no level
         // Letters that read as nothing: no step is taught from them.
         QVERIFY2(lines[2].endsWith(QStringLiteral("\t(no step: the solution found does not read)")),
                  qPrintable(lines[2]));
@@ -406,6 +406,36 @@ private slots:
         QCOMPARE(out[0], QByteArray(10001, '?') + "\t0\t0");
         QVERIFY(!out[1].contains('\r'));
         QVERIFY(huge.readAllStandardError().contains("line 1 is over 10000 characters"));
+
+        // Marks alone rate nothing; a tab in a cipher text is a blank, its
+        // fields where they belong; without word breaks, a line far beyond
+        // a quote is told and passed over at once.
+        QProcess odd;
+        odd.start(QStringLiteral(CIPHERLY_SOLVE_EXE), {});
+        QVERIFY(odd.waitForStarted());
+        odd.write("... !? --\n" + Scramble(plain).replace(u' ', u'\t').toLatin1() + "\n");
+        odd.closeWriteChannel();
+        QVERIFY(odd.waitForFinished(30000));
+        const QStringList oddLines = QString::fromLatin1(odd.readAllStandardOutput()).split(u'\n');
+        QCOMPARE(oddLines[0], QStringLiteral("... !? --\t0\t0"));
+        QCOMPARE(oddLines[1].split(u'\t').size(), 3);
+        QCOMPARE(oddLines[1].split(u'\t')[0], plain);
+        QProcess unbroken;
+        unbroken.start(QStringLiteral(CIPHERLY_SOLVE_EXE), {QStringLiteral("--no-breaks")});
+        QVERIFY(unbroken.waitForStarted());
+        unbroken.write(QByteArray(2001, 'Q') + "\n");
+        unbroken.closeWriteChannel();
+        QVERIFY(unbroken.waitForFinished(30000));
+        QCOMPARE(unbroken.readAllStandardOutput(), QByteArray(2001, '?') + "\t\t0\n");
+        // A line of steps without its plain text is told, never passed over.
+        QProcess steps;
+        steps.start(QStringLiteral(CIPHERLY_SOLVE_EXE), {QStringLiteral("--steps")});
+        QVERIFY(steps.waitForStarted());
+        steps.write("QEB NRFZH YOLTK CLU\n");
+        steps.closeWriteChannel();
+        QVERIFY(steps.waitForFinished(30000));
+        QCOMPARE(steps.exitCode(), 1);
+        QVERIFY(steps.readAllStandardError().contains("line 1 has no tab"));
 
         QProcess device; // no text at all: refused, not read without end
         device.setStandardInputFile(QStringLiteral("/dev/zero"));
