@@ -235,21 +235,38 @@ private:
         const int n = int(l.fits.size());
         switch (kind) {
         case StepKind::OneLetter:
-            s.sentence =
-                n == 1 ? QCoreApplication::translate(
-                             "solver", "%1 stands alone, and a word of one letter is A or I; "
-                                       "the other is placed already, so %2.")
-                             .arg(W, pairs)
-                : l.rank == 0
-                    ? QCoreApplication::translate(
-                          "solver", "%1 stands alone, so it is A or I, and A is the commoner "
-                                    "word: %2.")
-                          .arg(W, pairs)
-                    : QCoreApplication::translate(
-                          "solver", "%1 stands alone, so it is A or I; A does not read on "
-                                    "here, so %2.")
-                          .arg(W, pairs);
-            break;
+            // The other of A and I is ruled out by the letter itself (no
+            // letter stands for itself) or by the board (it is placed).
+            {
+                const char other = l.truth == "a" ? 'i' : 'a';
+                const bool itself = l.word->text.size() == 1 && l.word->text[0] == other;
+                const bool placed = m_used[size_t(other - 'a')];
+                s.sentence =
+                    n == 1 && itself
+                        ? QCoreApplication::translate(
+                              "solver", "%1 stands alone, and a word of one letter is A or I; "
+                                        "no letter stands for itself, so %2.")
+                              .arg(W, pairs)
+                    : n == 1 && placed
+                        ? QCoreApplication::translate(
+                              "solver", "%1 stands alone, and a word of one letter is A or I; "
+                                        "the other is placed already, so %2.")
+                              .arg(W, pairs)
+                    : n == 1 ? QCoreApplication::translate(
+                                   "solver", "%1 stands alone, and a word of one letter is A or I; "
+                                             "the other does not fit here, so %2.")
+                                   .arg(W, pairs)
+                    : l.rank == 0
+                        ? QCoreApplication::translate(
+                              "solver", "%1 stands alone, so it is A or I, and A is the commoner "
+                                        "word: %2.")
+                              .arg(W, pairs)
+                        : QCoreApplication::translate(
+                              "solver", "%1 stands alone, so it is A or I; A does not read on "
+                                        "here, so %2.")
+                              .arg(W, pairs);
+                break;
+            }
         case StepKind::OnlyFit:
             s.sentence =
                 l.unknown == int(l.word->letters().size()) && l.selfRuled == 0

@@ -2988,6 +2988,14 @@ Quellbaum man -l packaging/cipherly.de.6.
         <source>%1 is read from the letters around it: %2.</source>
         <translation>%1 ergibt sich aus den Buchstaben um ihn herum: %2.</translation>
     </message>
+    <message>
+        <source>%1 stands alone, and a word of one letter is A or I; no letter stands for itself, so %2.</source>
+        <translation>%1 steht allein, und ein englisches Wort aus einem Buchstaben ist A oder I; kein Buchstabe steht für sich selbst, also %2.</translation>
+    </message>
+    <message>
+        <source>%1 stands alone, and a word of one letter is A or I; the other does not fit here, so %2.</source>
+        <translation>%1 steht allein, und ein englisches Wort aus einem Buchstaben ist A oder I; das andere passt hier nicht, also %2.</translation>
+    </message>
 </context>
 <context>
     <name>stats::GamesChart</name>

@@ -246,6 +246,22 @@ private slots:
                  qPrintable(s.sentence));
         QVERIFY2(!s.sentence.contains(QStringLiteral("TOE is the commonest")), qPrintable(s.sentence));
 
+        // A lone A on an empty board is I: the rule that decides it is that
+        // no letter stands for itself, nothing placed; placed, the board.
+        const QString lone = QStringLiteral("A HX");
+        const solver::Key loneTruth = solver::KeyOf(lone, QStringLiteral("I GO"));
+        s = solver::NextStep(lone, loneTruth, {}, &toy);
+        QCOMPARE(s.kind, solver::StepKind::OneLetter);
+        QVERIFY2(s.sentence.contains(QStringLiteral("no letter stands for itself, so A=I")),
+                 qPrintable(s.sentence));
+        const QString loneB = QStringLiteral("B HX Q");
+        solver::Key placed{};
+        placed[size_t('Q' - 'A')] = 'A';
+        s = solver::NextStep(loneB, solver::KeyOf(loneB, QStringLiteral("I GO A")), placed, &toy);
+        QCOMPARE(s.kind, solver::StepKind::OneLetter);
+        QVERIFY2(s.sentence.contains(QStringLiteral("the other is placed already")),
+                 qPrintable(s.sentence));
+
         // Sixteen words of one shape (14 where no letter stands for itself):
         // too many to try, so no guess is offered.
         const solver::WordModel many(ToyWords({{"bad", 9}, {"bed", 9}, {"bid", 9}, {"bud", 9},
