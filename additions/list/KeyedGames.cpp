@@ -3,6 +3,9 @@
 #include "AppInfo.h"
 #include "Dialogs.h"
 #include "KeyedPuzzles.h"
+#include "LetterModel.h"
+#include "LetterStrip.h"
+#include "Settings.h"
 #include "modStandard.h"
 
 #include <QTimer>
@@ -67,6 +70,43 @@ KeyedGames::KeyedGames(LobbySeam &lobby, BoardSeam &board)
     connect(&board, &BoardSeam::gameStarted, this, showKind);
     connect(&session, &GameSession::closed, this, showKind);
     connect(&lobby, &LobbySeam::modeArranged, this, showKind);
+
+    rows = new LetterStrip;
+    rows->setObjectName(QStringLiteral("keyedRows"));
+    rows->hide();
+    board.place(rows, BoardSeam::Place::BesidePuzzle);
+    // Beneath the aids' own table, should both ever stand there at once.
+    rows->lower();
+    for (auto signal : {&BoardSeam::gameStarted, &BoardSeam::solutionChanged,
+                        &BoardSeam::shownChanged, &BoardSeam::arranged})
+        connect(&board, signal, this, &KeyedGames::showRows);
+    connect(&session, &GameSession::closed, this, &KeyedGames::showRows);
+}
+
+void KeyedGames::showRows() {
+    const play::PuzzleKind *kind = board.onShow() && board.game().isOpen()
+                                       ? play::KeyedKindNamed(board.session().kind())
+                                       : nullptr;
+    if (!kind || Settings::IsOn(Settings::Keys::SolverAids) || board.session().paused()) {
+        rows->hide();
+        return;
+    }
+    const QString &enciphered = board.game().Enciphered();
+    const QString &shown = board.game().shown();
+    // K1 keys the plain row: its keyword reads in the cipher alphabet's order.
+    if (kind == &play::KeyedKind(cipher::Keyed::K1)) {
+        rows->setFace(LetterStrip::Face::Cipher);
+        rows->setEntries(SolveGame::LetterStrip(enciphered, shown));
+    } else {
+        std::array<double, 26> shares{};
+        const solver::LetterModel &letters =
+            solver::LetterModel::shared(board.session().language());
+        for (int l = 0; l < 26; ++l)
+            shares[size_t(l)] = letters.share(l);
+        rows->setFace(LetterStrip::Face::Plain);
+        rows->setEntries(SolveGame::PlainStrip(enciphered, shown, shares));
+    }
+    rows->show();
 }
 
 void KeyedGames::menuRandomKeyedGame_Click() {

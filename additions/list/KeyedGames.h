@@ -4,6 +4,8 @@
 
 #include "SolveGame.h"
 
+class LetterStrip;
+
 // Keyed puzzles, an addition to the lobby: "Random Keyed Game" in the list's
 // menu plays a quote whose key is a keyed alphabet (K1, K2 or K3, drawn each
 // time) of a common keyword; the title says which kind; once the quote is
@@ -23,4 +25,11 @@ public:
     void menuScrambleKeyed_Click();
     // The question after a keyed puzzle is solved, and the answer told.
     void askKeyword();
+    // The alphabet rows of a keyed game beside the puzzle, filled as the
+    // player places pairs: the plain alphabet with the letter each was given
+    // (a K2 or K3 keyword reads down them), or for K1 the cipher alphabet
+    // with the plain letters. The solver's aids, when on, show their own
+    // table there instead.
+    void showRows();
+    LetterStrip *rows;
 };

@@ -10,6 +10,8 @@
 #include <QStyleOption>
 #include <QTimer>
 
+#include <algorithm>
+
 const QColor LetterStrip::Ink(0, 64, 0);
 const QColor LetterStrip::Faint(0, 64, 0, 80);
 const QColor LetterStrip::Conflict(200, 0, 0);
@@ -93,11 +95,20 @@ QFont LetterStrip::countFont() {
 }
 
 void LetterStrip::setEntries(const QList<SolveGame::StripEntry> &entries) {
+    // Drawn again only when it changed: the pointer's moves ask often.
+    const auto same = [](const SolveGame::StripEntry &a, const SolveGame::StripEntry &b) {
+        return a.cipher == b.cipher && a.count == b.count && a.plain == b.plain &&
+               a.conflict == b.conflict;
+    };
+    if (entries.size() == m_entries.size() &&
+        std::equal(entries.cbegin(), entries.cend(), m_entries.cbegin(), same))
+        return;
     m_entries = entries;
     update();
 }
 
 void LetterStrip::setFace(Face face) {
+    if (face == m_face) return;
     m_face = face;
     update();
 }

@@ -1410,6 +1410,16 @@ private slots:
             const play::PuzzleKind *keyed = play::KeyedKindNamed(kind);
             QVERIFY2(keyed, qPrintable(kind));
             QCOMPARE(lobby->titleNote, QStringLiteral(" \u2014 ") + keyed->name());
+            // The alphabet rows beside the puzzle, the face a keyword reads
+            // in, filled as pairs are placed.
+            LetterStrip *rows = nullptr;
+            for (QWidget *w : lobby->placed.keys())
+                if (w->objectName() == QLatin1String("keyedRows"))
+                    rows = qobject_cast<LetterStrip *>(w);
+            QVERIFY(rows && rows->isVisibleTo(&lobby->windowWidget));
+            QCOMPARE(lobby->placed.value(rows), BoardSeam::Place::BesidePuzzle);
+            const bool k1 = kind == QLatin1String("k1");
+            QCOMPARE(rows->face(), k1 ? LetterStrip::Face::Cipher : LetterStrip::Face::Plain);
             // Its key is a keyed alphabet of that kind, of a common keyword,
             // and the kept game keeps it so.
             const auto reading = play::KeywordOf(lobby->session().key());
@@ -1418,6 +1428,21 @@ private slots:
             QVERIFY(solver::Keywords().contains(reading->keyword));
             for (int i = 0; i < 26; ++i) QVERIFY(lobby->session().key()[i] != QChar(u'A' + i));
             QCOMPARE(play::ParseGameFile(play::FormatGameFile(lobby->session().kept()))->kind, kind);
+            {
+                const QChar t = cipherOf(u'T');
+                lobby->typePair(t, u'T');
+                const SolveGame::StripEntry e =
+                    rows->entries()[k1 ? t.unicode() - u'A' : 'T' - 'A'];
+                QCOMPARE(e.plain, k1 ? QChar(u'T') : t);
+                lobby->typePair(t, u' ');
+                // The aids' own table stands there while they are on.
+                Settings::SetOn(Settings::Keys::SolverAids, true);
+                emit lobby->standIn.shownChanged();
+                QVERIFY(!rows->isVisibleTo(&lobby->windowWidget));
+                Settings::SetOn(Settings::Keys::SolverAids, false);
+                emit lobby->standIn.shownChanged();
+                QVERIFY(rows->isVisibleTo(&lobby->windowWidget));
+            }
             // Solved: the keyword asked, and told right or not.
             script->entries = {right ? reading->keyword.toLower() : QStringLiteral("nothing")};
             for (QChar c : game().SolveQuote())
