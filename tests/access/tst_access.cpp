@@ -333,13 +333,14 @@ private slots:
                  QStringLiteral("Z stands for T, 1 place. T is also given to X"));
         // The letter table is a table of the 26 letters.
         m->findChild<SolverAidsPanel *>()->menuSolverAids_Click();
-        QAccessibleInterface *table = accessible(m->findChild<LetterStrip *>());
+        QAccessibleInterface *table =
+            accessible(m->findChild<LetterStrip *>(QStringLiteral("stripLetters")));
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->tableInterface()->rowCount(), 26);
         QCOMPARE(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
                  QStringLiteral("A"));
         // Reached by Tab, gone through by the arrow keys, each letter heard whole.
-        auto *strip = m->findChild<LetterStrip *>();
+        auto *strip = m->findChild<LetterStrip *>(QStringLiteral("stripLetters"));
         QVERIFY(strip->focusPolicy() & Qt::TabFocus);
         // Right goes along the row a screen reader reads (the letter, how
         // often, given to), not to the other half of the alphabet.
