@@ -142,6 +142,18 @@ public:
         if (best.pairs.empty())
             for (const Look &l : looks) {
                 if (l.truth.empty()) continue;
+                // A word the list knows, though no common one, that is the
+                // only word of the list to fit: found by the letters, no name.
+                if (!l.known && l.unknown > 0 && m_model.find(l.truth) >= 0 && listFits(l) == 1) {
+                    Step s = make(StepKind::OnlyFit, l, 3.0 + 0.3 * l.unknown);
+                    s.candidates = 1;
+                    s.sentence = QCoreApplication::translate(
+                                     "solver", "Only %2 fits %1 with the letters you have, "
+                                               "though not a common word, so %3.")
+                                     .arg(s.word, s.reading, PairsText(s.pairs));
+                    offer(std::move(s));
+                    continue;
+                }
                 // No way in: a word read from what is left, a name or one
                 // of too many words to try, told as a reveal.
                 // A word read from words a person knows (a compound, a
@@ -213,6 +225,18 @@ private:
             l.fits.push_back(m_model.find(truth));
         }
         return l;
+    }
+
+    // How many words of the whole list (common or not) fit `l`'s word on the
+    // board: 0, 1, or 2 for more.
+    int listFits(const Look &l) const {
+        int n = 0;
+        if (const auto *all = m_model.withPattern(l.word->pattern))
+            for (int id : *all) {
+                if (l.word->text.size() == 1 && !m_model.loneLetterWord(m_model.text(id))) continue;
+                if (fits(*l.word, m_model.text(id)) && ++n > 1) break;
+            }
+        return n;
     }
 
     // Whether a word could be `cand` with the letters on the board, and (if
@@ -325,10 +349,16 @@ private:
                               "solver", "Nothing gives %1 away yet: too many words fit it to "
                                         "try. It is %2, so %3.")
                               .arg(W, R, pairs)
-                        : QCoreApplication::translate(
-                              "solver", "The rest is a name or a rare word, which no rule "
-                                        "finds: %1 is %2, so %3.")
-                              .arg(W, R, pairs);
+                // A word the list holds is no name, only one too rare to try.
+                : m_model.find(l.truth) >= 0
+                    ? QCoreApplication::translate(
+                          "solver", "Nothing gives %1 away yet: it is %2, a word too rare to "
+                                    "try among the many that fit, so %3.")
+                          .arg(W, R, pairs)
+                    : QCoreApplication::translate(
+                          "solver", "The rest is a name or a rare word, which no rule "
+                                    "finds: %1 is %2, so %3.")
+                          .arg(W, R, pairs);
             break;
         case StepKind::Frequency:
         case StepKind::LetterGroup:

@@ -2996,6 +2996,14 @@ Quellbaum man -l packaging/cipherly.de.6.
         <source>%1 stands alone, and a word of one letter is A or I; the other does not fit here, so %2.</source>
         <translation>%1 steht allein, und ein englisches Wort aus einem Buchstaben ist A oder I; das andere passt hier nicht, also %2.</translation>
     </message>
+    <message>
+        <source>Only %2 fits %1 with the letters you have, though not a common word, so %3.</source>
+        <translation>Nur %2 passt mit den Buchstaben, die Sie haben, zu %1, auch wenn es kein gängiges Wort ist, also %3.</translation>
+    </message>
+    <message>
+        <source>Nothing gives %1 away yet: it is %2, a word too rare to try among the many that fit, so %3.</source>
+        <translation>Noch verrät nichts %1: Es ist %2, ein Wort, zu selten, um es unter den vielen passenden zu probieren, also %3.</translation>
+    </message>
 </context>
 <context>
     <name>stats::GamesChart</name>

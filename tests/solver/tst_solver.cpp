@@ -246,6 +246,17 @@ private slots:
                  qPrintable(s.sentence));
         QVERIFY2(!s.sentence.contains(QStringLiteral("TOE is the commonest")), qPrintable(s.sentence));
 
+        // A word of the list that is no common one, the only word of the
+        // list to fit: found by its letters, never called a name.
+        const solver::WordModel rare(ToyWords(
+            {{"the", 900000}, {"bulwark", 1}, {"a", 500000}, {"i", 400000}, {"to", 300000}}));
+        const QString bulwark = Scramble(QStringLiteral("THE BULWARK"));
+        s = solver::NextStep(bulwark, solver::KeyOf(bulwark, QStringLiteral("THE BULWARK")),
+                             solver::KeyOf(bulwark.left(3), QStringLiteral("THE")), &rare);
+        QCOMPARE(s.kind, solver::StepKind::OnlyFit);
+        QVERIFY2(s.sentence.startsWith(QStringLiteral("Only BULWARK fits ")),
+                 qPrintable(s.sentence));
+
         // A lone A on an empty board is I: the rule that decides it is that
         // no letter stands for itself, nothing placed; placed, the board.
         const QString lone = QStringLiteral("A HX");
