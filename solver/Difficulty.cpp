@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace solver {
 
@@ -72,6 +73,10 @@ public:
             if (board[size_t(c)] && board[size_t(c)] == truth[size_t(c)]) place(c);
         for (QChar ch : cipher)
             if (const int c = CipherLetter(ch); c >= 0) ++m_letterCount[size_t(c)];
+        // Taught, the quote's own words come before its attribution's.
+        if (const qsizetype at = teaching ? AttributionAt(cipher) : -1; at > 0)
+            for (const CipherWord &w : CipherText(cipher.left(at)).words)
+                m_body.insert(w.text);
     }
 
     int unknownLetters() const {
@@ -87,9 +92,22 @@ public:
         return true;
     }
 
+    // The next step: a way in the quote's own words give, where they give
+    // one (no guess, no reveal), before any the attribution gives; a reveal,
+    // too, is of the quote's own words first.
     Step next() {
+        if (m_body.empty()) return nextAmong(false);
+        Step body = nextAmong(true);
+        if (!body.pairs.empty() && body.kind != StepKind::Leftover && body.kind != StepKind::Guess)
+            return body;
+        Step all = nextAmong(false);
+        return all.kind == StepKind::Leftover && !body.pairs.empty() ? body : all;
+    }
+
+    Step nextAmong(bool bodyOnly) {
         std::vector<Look> looks;
         for (const CipherWord &w : m_text.words) {
+            if (bodyOnly && !m_body.count(w.text)) continue;
             Look l = look(w);
             if (l.unknown > 0) looks.push_back(std::move(l));
         }
@@ -431,6 +449,7 @@ private:
     Key m_truth;
     Key m_board{};
     std::array<bool, 26> m_used{};
+    std::set<std::string> m_body; // teaching: the words before the attribution
     std::array<int, 26> m_letterCount{};
     const WordModel &m_model;
     Habits m_habits;

@@ -246,6 +246,17 @@ private slots:
                  qPrintable(s.sentence));
         QVERIFY2(!s.sentence.contains(QStringLiteral("TOE is the commonest")), qPrintable(s.sentence));
 
+        // The quote's own words give the first step; its author's name last.
+        for (const QString &quote :
+             {QStringLiteral("WE KNOW LESS AND LESS, SO WE READ MORE. - ALAN MOORE"),
+              QStringLiteral(
+                  "NOTHING GIVES IT AWAY: LESS IS MORE, AND WE LIKE LESS. - ALAN JOJO")}) {
+            const QString c = Scramble(quote);
+            const qsizetype at = c.lastIndexOf(QStringLiteral(" - "));
+            s = solver::NextStep(c, solver::KeyOf(c, quote), {});
+            QVERIFY2(!s.pairs.empty() && c.left(at).contains(s.word), qPrintable(s.sentence));
+        }
+
         // A word of the list that is no common one, the only word of the
         // list to fit: found by its letters, never called a name.
         const solver::WordModel rare(ToyWords(
