@@ -81,19 +81,6 @@ QList<Worksheet::Pick> Worksheet::ChooseFor(const QStringList &quotes, const pla
     return picks;
 }
 
-QStringList Worksheet::Choose(const QStringList &quotes, const QList<stats::Game> &games, int count,
-                              play::Level level, const std::function<int(int, int)> &randomBetween,
-                              play::QuoteLevels *rated) {
-    play::LastPlayed last;
-    play::FoldLastPlayed(last, games, 0);
-    QStringList chosen;
-    for (const Pick &p :
-         ChooseFor(quotes, last, QList<const play::PuzzleKind *>(count, &play::WithWordBreaks()),
-                   level, randomBetween, rated))
-        chosen << p.quote;
-    return chosen;
-}
-
 QList<worksheet::Sheet> Worksheet::SheetsOf(const Request &request, const QList<Pick> &picks) {
     const QStringList names = request.names.isEmpty() ? QStringList{QString()} : request.names;
     const qsizetype each = qMin<qsizetype>(request.count, picks.size() / names.size());

@@ -52,13 +52,6 @@ public:
                                  const QList<const play::PuzzleKind *> &kinds, play::Level level,
                                  const std::function<int(int, int)> &randomBetween,
                                  play::QuoteLevels *rated = nullptr);
-    // `count` quotes of the design's kind, fresh first by the record of
-    // `games` alone.
-    static QStringList Choose(const QStringList &quotes, const QList<stats::Game> &games,
-                              int count, play::Level level,
-                              const std::function<int(int, int)> &randomBetween,
-                              play::QuoteLevels *rated = nullptr);
-
     // What a worksheet is asked to be.
     struct Request {
         int count = 10; // puzzles a sheet

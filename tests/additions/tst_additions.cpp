@@ -224,9 +224,18 @@ private slots:
         games[0].finished = t.addDays(-9), games[0].quote = stats::QuoteHash(list[0]);
         games[1].finished = t.addDays(-1), games[1].quote = stats::QuoteHash(list[1]);
         const auto first = [](int low, int) { return low; };
-        QCOMPARE(Worksheet::Choose(list, games, 5, play::Level::Any, first),
-                 QStringList({list[2], list[0], list[1]}));
-        QCOMPARE(Worksheet::Choose(list, games, 1, play::Level::Any, first), QStringList{list[2]});
+        play::LastPlayed last;
+        play::FoldLastPlayed(last, games, 0);
+        const auto choose = [&](int count) {
+            QStringList chosen;
+            for (const Worksheet::Pick &p : Worksheet::ChooseFor(
+                     list, last, QList<const play::PuzzleKind *>(count, &play::WithWordBreaks()),
+                     play::Level::Any, first))
+                chosen << p.quote;
+            return chosen;
+        };
+        QCOMPARE(choose(5), QStringList({list[2], list[0], list[1]}));
+        QCOMPARE(choose(1), QStringList{list[2]});
 
         PrinterSurface::SetUnitToInches();
         RecordingSurface page;
