@@ -245,6 +245,21 @@ private:
         return l;
     }
 
+    // The reading's place among the common words of its word's shape, the
+    // board and the rules aside (-1 when it is none of them), and how many
+    // there are: what "the shape" and "the commonest" claim.
+    std::pair<int, int> shapeRank(const Look &l) const {
+        int n = 0, rank = -1;
+        if (const auto *all = m_model.withPattern(l.word->pattern))
+            for (int id : *all) {
+                if (m_model.count(id) < m_model.common()) continue;
+                if (l.word->text.size() == 1 && !m_model.loneLetterWord(m_model.text(id))) continue;
+                if (m_model.text(id) == l.truth && rank < 0) rank = n;
+                ++n;
+            }
+        return {rank, n};
+    }
+
     // How many words of the whole list (common or not) fit `l`'s word on the
     // board: 0, 1, or 2 for more.
     int listFits(const Look &l) const {
@@ -310,15 +325,16 @@ private:
                 break;
             }
         case StepKind::OnlyFit:
-            s.sentence =
-                l.unknown == int(l.word->letters().size()) && l.selfRuled == 0
-                    ? QCoreApplication::translate(
-                          "solver", "Only one common word has the shape of %1: %2, so %3.")
-                          .arg(W, R, pairs)
-                    : QCoreApplication::translate(
-                          "solver", "With the letters you have, only one common word fits "
-                                    "%1: %2, so %3.")
-                          .arg(W, R, pairs);
+            // "The shape" only where no other common word has it at all.
+            s.sentence = l.unknown == int(l.word->letters().size()) && l.selfRuled == 0 &&
+                                 shapeRank(l).second == 1
+                             ? QCoreApplication::translate(
+                                   "solver", "Only one common word has the shape of %1: %2, so %3.")
+                                   .arg(W, R, pairs)
+                             : QCoreApplication::translate(
+                                   "solver", "With the letters you have, only one common word fits "
+                                             "%1: %2, so %3.")
+                                   .arg(W, R, pairs);
             break;
         case StepKind::RepeatedWord:
             s.sentence =
@@ -328,26 +344,43 @@ private:
                                     "common one: of the %3 common words that fit it, %4 reads on, "
                                     "so %5.")
                           .arg(W, Times(l.word->count), QString::number(n), R, pairs)
-                : l.rank == 0
+                : l.rank == 0 && shapeRank(l).first != 0
+                    // Commoner words of its shape are ruled out by the board.
                     ? QCoreApplication::translate(
-                          "solver", "%1 appears %2 and has %3 letters: %4 is the commonest "
-                                    "such word, so %5.")
+                          "solver", "%1 appears %2 and has %3 letters: of the words that still "
+                                    "fit with the letters you have, %4 is the commonest, so %5.")
                           .arg(W, Times(l.word->count),
                                W.size() == 2 ? QCoreApplication::translate("solver", "two")
                                              : QCoreApplication::translate("solver", "three"),
                                R, pairs)
-                    : QCoreApplication::translate(
-                          "solver", "%1 appears %2: a short word that comes back is one of the "
-                                    "commonest. %3 does not read on here, the next one, %4, does: "
-                                    "%5.")
-                          .arg(W, Times(l.word->count),
-                               Upper(m_model.text(l.fits.front())), R, pairs);
+                    : l.rank == 0
+                          ? QCoreApplication::translate(
+                                "solver", "%1 appears %2 and has %3 letters: %4 is the commonest "
+                                          "such word, so %5.")
+                                .arg(W, Times(l.word->count),
+                                     W.size() == 2 ? QCoreApplication::translate("solver", "two")
+                                                   : QCoreApplication::translate("solver", "three"),
+                                     R, pairs)
+                          : QCoreApplication::translate(
+                                "solver",
+                                "%1 appears %2: a short word that comes back is one of the "
+                                "commonest. %3 does not read on here, the next one, %4, does: "
+                                "%5.")
+                                .arg(W, Times(l.word->count), Upper(m_model.text(l.fits.front())),
+                                     R, pairs);
             break;
         case StepKind::PatternWord:
-            s.sentence = QCoreApplication::translate(
-                             "solver", "Few words repeat their letters as %1 does, and %2 is the "
-                                       "commonest of them: %3.")
-                             .arg(W, R, pairs);
+            s.sentence =
+                shapeRank(l).first == 0
+                    ? QCoreApplication::translate(
+                          "solver", "Few words repeat their letters as %1 does, and %2 is the "
+                                    "commonest of them: %3.")
+                          .arg(W, R, pairs)
+                    : QCoreApplication::translate(
+                          "solver", "Few words repeat their letters as %1 does, and of those "
+                                    "that still fit with the letters you have, %2 is the "
+                                    "commonest: %3.")
+                          .arg(W, R, pairs);
             break;
         case StepKind::LikelyFit:
             s.sentence = QCoreApplication::translate(

@@ -3004,6 +3004,14 @@ Quellbaum man -l packaging/cipherly.de.6.
         <source>Nothing gives %1 away yet: it is %2, a word too rare to try among the many that fit, so %3.</source>
         <translation>Noch verrät nichts %1: Es ist %2, ein Wort, zu selten, um es unter den vielen passenden zu probieren, also %3.</translation>
     </message>
+    <message>
+        <source>%1 appears %2 and has %3 letters: of the words that still fit with the letters you have, %4 is the commonest, so %5.</source>
+        <translation>%1 kommt %2 vor und hat %3 Buchstaben: Von den Wörtern, die mit Ihren Buchstaben noch passen, ist %4 das häufigste, also %5.</translation>
+    </message>
+    <message>
+        <source>Few words repeat their letters as %1 does, and of those that still fit with the letters you have, %2 is the commonest: %3.</source>
+        <translation>Wenige Wörter wiederholen ihre Buchstaben wie %1, und von denen, die mit Ihren Buchstaben noch passen, ist %2 das häufigste: %3.</translation>
+    </message>
 </context>
 <context>
     <name>stats::GamesChart</name>

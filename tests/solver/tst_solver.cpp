@@ -246,6 +246,19 @@ private slots:
                  qPrintable(s.sentence));
         QVERIFY2(!s.sentence.contains(QStringLiteral("TOE is the commonest")), qPrintable(s.sentence));
 
+        // MY is the only word left for QW once E is placed, but ME has its
+        // shape too: the step says "with the letters you have", not "the shape".
+        const solver::WordModel shapes(ToyWords({{"my", 100}, {"me", 90}, {"he", 80}}));
+        solver::Key placedE{};
+        placedE[size_t('T' - 'A')] = 'E';
+        s = solver::NextStep(QStringLiteral("QW RT"),
+                             solver::KeyOf(QStringLiteral("QW RT"), QStringLiteral("MY HE")),
+                             placedE, &shapes);
+        QCOMPARE(s.word, QStringLiteral("QW"));
+        QVERIFY2(
+            s.sentence.startsWith(QStringLiteral("With the letters you have, only one common")),
+            qPrintable(s.sentence));
+
         // The quote's own words give the first step; its author's name last.
         for (const QString &quote :
              {QStringLiteral("WE KNOW LESS AND LESS, SO WE READ MORE. - ALAN MOORE"),
