@@ -3,8 +3,11 @@
 namespace play {
 
 stats::Game RowOf(const KeptGame &ended) {
-    stats::Game g = stats::PlayedGame(ended.ended, ended.seconds, ended.hints,
-                                      RecordOutcome(ended.outcome), ended.quote);
+    // A game of another kind keeps the quote as the list has it: its row
+    // names that quote, not the letters in fives it was played as.
+    stats::Game g =
+        stats::PlayedGame(ended.ended, ended.seconds, ended.hints, RecordOutcome(ended.outcome),
+                          ended.original.isEmpty() ? ended.quote : ended.original);
     g.day = ended.day;
     return g;
 }

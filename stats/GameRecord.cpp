@@ -2,6 +2,7 @@
 
 #include "DataFolder.h"
 #include "InputGate.h"
+#include "QuoteRules.h"
 #include "SafeFile.h"
 
 #include <QCoreApplication>
@@ -193,8 +194,10 @@ void SetRecordPath(const QString &path) {
 }
 
 QString QuoteHash(const QString &quote) {
-    const QByteArray digest =
-        QCryptographicHash::hash(quote.simplified().toUpper().toUtf8(), QCryptographicHash::Sha1);
+    // Its letters as the puzzle shows them: a typed GROßE FÜßE is the game's
+    // GROSSE FUESSE, so the record a game of it wrote is found from the list.
+    const QByteArray digest = QCryptographicHash::hash(
+        quotes::PuzzleLetters(quote).simplified().toUtf8(), QCryptographicHash::Sha1);
     return QString::fromLatin1(digest.toHex().left(8));
 }
 

@@ -42,7 +42,8 @@ inline const QString Header = QStringLiteral("finished,seconds,hints,outcome,len
 inline const QString OldHeader = QStringLiteral("finished,seconds,hints,outcome,length");
 
 // Eight hexadecimal digits that tell one quote from another: the same for
-// the same words, whatever their case or runs of blanks.
+// the same words, whatever their case, runs of blanks or how their letters
+// are written (Ä or AE, é or E).
 QString QuoteHash(const QString &quote);
 // What a game can be at most: a year on one quote, 200 hints.
 inline constexpr qint64 MaxSeconds = limits::MaxSeconds;

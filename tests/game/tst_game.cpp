@@ -3,6 +3,7 @@
 #include "FreshChoice.h"
 #include "GameFile.h"
 #include "GameRecord.h"
+#include "GameRow.h"
 #include "GameSession.h"
 #include "KeptGames.h"
 #include "Language.h"
@@ -89,6 +90,22 @@ private slots:
         // The hash ignores case and runs of blanks.
         QCOMPARE(stats::QuoteHash(QStringLiteral("a  quote")), stats::QuoteHash("A QUOTE"));
         QCOMPARE(stats::QuoteHash(QStringLiteral("a quote")).size(), 8);
+        // ...and how the letters are written: a typed quote with umlauts is
+        // the game's quote written plain, whose rows the game wrote.
+        const QString typed = QStringLiteral("Große Füße, kleine Schritte");
+        QCOMPARE(stats::QuoteHash(typed), stats::QuoteHash("GROSSE FUESSE, KLEINE SCHRITTE"));
+        QCOMPARE(play::ChooseFresh({typed, quotes[0]}, {game(quotes[0], 1)}, first), 1);
+        QCOMPARE(play::ChooseFresh({typed, quotes[0]},
+                                   {game(quotes[0], 1), game("GROSSE FUESSE, KLEINE SCHRITTE", 2)},
+                                   first),
+                 2);
+        // A game played without word breaks is recorded as the list's quote.
+        const QString quote = QStringLiteral("The quick brown fox jumps over the lazy dog.");
+        GameSession session;
+        const play::Puzzle p = play::WithoutWordBreaks().make(quote);
+        session.start(p.board, p.enciphered, p.key, play::Level::Any, {},
+                      play::WithoutWordBreaks().id(), quote);
+        QCOMPARE(play::RowOf(session.kept()).quote, stats::QuoteHash(quote));
     }
 
     void aPuzzleHidesEveryLetter() {
