@@ -21,34 +21,46 @@ wakeups() {
   echo $(((b - a) / $2))
 }
 # first_window COMMAND...: ms from the start to the first window mapped in
-# $wall, and the processor ms by then in $cpu; the process in $pid.
+# $wall, and the processor ms by then in $cpu; the process in $pid. With
+# $until=first-image, to the first image of it that reaches the X server.
 first_window() {
-  read -r wall cpu pid < <("$probe" first-window "$@")
+  read -r wall cpu pid < <("$probe" "${until:-first-window}" "$@")
   pids+=("$pid")
 }
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
-echo "Start to the first window on screen (median of 9, ms; processor ms):"
-for who in plain game night; do
-  walls=() cpus=()
-  for _ in 1 2 3 4 5 6 7 8 9; do
-    rm -rf "$HOME/.config" "$XDG_DATA_HOME"
-    # The night colours kept from the last run: the title page in them.
-    if [ "$who" = night ]; then
-      mkdir -p "$XDG_CONFIG_HOME/Cipherly"
-      printf '[Defaults]\nNightColours=True\n' >"$XDG_CONFIG_HOME/Cipherly/Cipherly.conf"
-    fi
-    if [ "$who" = plain ]; then first_window "$plain"; else
-      cd "$work/play"; first_window "$exe"; cd - >/dev/null; fi
-    walls+=("$wall") cpus+=("$cpu")
-    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+# Pairs run by turns, the plain window and the game, so that whatever else
+# the machine does weighs on both alike.
+for until in first-window first-image; do
+  if [ "$until" = first-window ]; then
+    echo "Start to the first window on screen (median of 9, ms; processor ms):"
+  else
+    echo "Start to the first image on screen, as the player sees it (median of 10 pairs, ms; processor ms):"
+  fi
+  rounds=$([ "$until" = first-image ] && echo 10 || echo 9)
+  plain_walls=() plain_cpus=() game_walls=() game_cpus=() night_walls=() night_cpus=()
+  for _ in $(seq "$rounds"); do
+    for who in plain game night; do
+      rm -rf "$HOME/.config" "$XDG_DATA_HOME"
+      # The night colours kept from the last run: the title page in them.
+      if [ "$who" = night ]; then
+        mkdir -p "$XDG_CONFIG_HOME/Cipherly"
+        printf '[Defaults]\nNightColours=True\n' >"$XDG_CONFIG_HOME/Cipherly/Cipherly.conf"
+      fi
+      if [ "$who" = plain ]; then first_window "$plain"; else
+        cd "$work/play"; first_window "$exe"; cd - >/dev/null; fi
+      eval "${who}_walls+=(\"$wall\") ${who}_cpus+=(\"$cpu\")"
+      kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+    done
   done
-  eval "${who}_wall=$(printf '%s\n' "${walls[@]}" | median) ${who}_cpu=$(printf '%s\n' "${cpus[@]}" | median)"
+  for who in plain game night; do
+    eval "${who}_wall=\$(printf '%s\n' \"\${${who}_walls[@]}\" | median) ${who}_cpu=\$(printf '%s\n' \"\${${who}_cpus[@]}\" | median)"
+  done
+  echo "  plain window $plain_wall ms ($plain_cpu), Cipherly's title page $game_wall ms ($game_cpu):" \
+    "$(awk "BEGIN { printf \"%.2fx (processor %.2fx)\", $game_wall / $plain_wall, $game_cpu / ($plain_cpu > 0 ? $plain_cpu : 1) }")"
+  echo "  in night colours $night_wall ms ($night_cpu):" \
+    "$(awk "BEGIN { printf \"%.2fx the plain window, %.2fx the day colours\", $night_wall / $plain_wall, $night_wall / $game_wall }")"
 done
-echo "  plain window $plain_wall ms ($plain_cpu), Cipherly's title page $game_wall ms ($game_cpu):" \
-  "$(awk "BEGIN { printf \"%.2fx (processor %.2fx)\", $game_wall / $plain_wall, $game_cpu / ($plain_cpu > 0 ? $plain_cpu : 1) }")"
-echo "  in night colours $night_wall ms ($night_cpu):" \
-  "$(awk "BEGIN { printf \"%.2fx the plain window, %.2fx the day colours\", $night_wall / $plain_wall, $night_wall / $game_wall }")"
 
 echo "Wakeups a second while nothing changes:"
 "$plain" >/dev/null 2>&1 & pid=$!; pids+=("$pid")

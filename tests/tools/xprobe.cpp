@@ -10,6 +10,9 @@
 //   xprobe first-window PROGRAM ARGS… starts PROGRAM and prints, when its first window
 //                                    is mapped: the ms since the start, the processor
 //                                    ms it used by then, and its process id
+//   xprobe first-image PROGRAM ARGS… the same, when the first image of a window
+//                                    reaches the X server (PutImage or MIT-SHM's
+//                                    ShmPutImage): what the player sees first
 //   xprobe opacity SECONDS           every opacity that reaches the X server on a
 //                                    window, one line each: window name and
 //                                    opacity 0-255, as it happens; "ready" on the
@@ -265,6 +268,58 @@ int spyOpacity(Display *d, double seconds) {
     return 0;
 }
 
+// Blocks until any client sends an image (PutImage, or MIT-SHM's
+// ShmPutImage) to the server, as RECORD hands the requests over: the first
+// picture a program puts on screen. False when RECORD is missing.
+struct ImageSpy {
+    Display *data = nullptr;
+    XRecordContext context = 0;
+    bool seen = false;
+};
+
+bool startImageSpy(Display *d, ImageSpy &spy) {
+    int major = 0, minor = 0;
+    spy.data = XOpenDisplay(nullptr);
+    if (!spy.data || !XRecordQueryVersion(d, &major, &minor)) return false;
+    int shm = 0, event = 0, error = 0;
+    const bool hasShm = XQueryExtension(d, "MIT-SHM", &shm, &event, &error);
+    XRecordRange *ranges[2] = {XRecordAllocRange(), XRecordAllocRange()};
+    ranges[0]->core_requests.first = X_PutImage;
+    ranges[0]->core_requests.last = X_PutImage;
+    if (hasShm) {
+        ranges[1]->ext_requests.ext_major.first = (unsigned char)shm;
+        ranges[1]->ext_requests.ext_major.last = (unsigned char)shm;
+        ranges[1]->ext_requests.ext_minor.first = 3; // X_ShmPutImage
+        ranges[1]->ext_requests.ext_minor.last = 3;
+    }
+    XRecordClientSpec clients = XRecordAllClients;
+    spy.context = XRecordCreateContext(d, 0, &clients, 1, ranges, hasShm ? 2 : 1);
+    XFree(ranges[0]);
+    XFree(ranges[1]);
+    XSync(d, False);
+    auto handle = [](XPointer closure, XRecordInterceptData *got) {
+        if (got->category == XRecordFromClient && got->data)
+            reinterpret_cast<ImageSpy *>(closure)->seen = true;
+        XRecordFreeData(got);
+    };
+    if (!XRecordEnableContextAsync(spy.data, spy.context, handle, reinterpret_cast<XPointer>(&spy)))
+        return false;
+    XRecordProcessReplies(spy.data);
+    return true;
+}
+
+void waitForImage(ImageSpy &spy) {
+    const int fd = ConnectionNumber(spy.data);
+    while (!spy.seen) {
+        fd_set set;
+        FD_ZERO(&set);
+        FD_SET(fd, &set);
+        timeval wait{0, 1000};
+        select(fd + 1, &set, nullptr, nullptr, &wait);
+        XRecordProcessReplies(spy.data);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -372,10 +427,16 @@ int main(int argc, char **argv) {
         char name[32];
         std::snprintf(name, sizeof name, "_NET_WM_CM_S%d", DefaultScreen(d));
         status = XGetSelectionOwner(d, XInternAtom(d, name, False)) != None ? 0 : 1;
-    } else if (what == "first-window") {
+    } else if (what == "first-window" || what == "first-image") {
         // Told of every window mapped from before the program starts.
         XSelectInput(d, root, SubstructureNotifyMask);
         XSync(d, False);
+        const bool image = what == "first-image";
+        ImageSpy spy;
+        if (image && !startImageSpy(d, spy)) {
+            std::fprintf(stderr, "no RECORD extension\n");
+            return 2;
+        }
         QElapsedTimer clock;
         clock.start();
         const pid_t child = fork();
@@ -387,10 +448,14 @@ int main(int argc, char **argv) {
             execvp(argv[2], argv + 2);
             _exit(127);
         }
-        for (;;) {
-            XEvent e;
-            XNextEvent(d, &e);
-            if (e.type == MapNotify) break;
+        if (image) {
+            waitForImage(spy);
+        } else {
+            for (;;) {
+                XEvent e;
+                XNextEvent(d, &e);
+                if (e.type == MapNotify) break;
+            }
         }
         const double ms = clock.nsecsElapsed() / 1e6;
         unsigned long user = 0, system = 0;
