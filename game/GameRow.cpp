@@ -3,11 +3,8 @@
 namespace play {
 
 stats::Game RowOf(const KeptGame &ended) {
-    // A game of another kind keeps the quote as the list has it: its row
-    // names that quote, not the letters in fives it was played as.
-    stats::Game g =
-        stats::PlayedGame(ended.ended, ended.seconds, ended.hints, RecordOutcome(ended.outcome),
-                          ended.original.isEmpty() ? ended.quote : ended.original);
+    stats::Game g = stats::PlayedGame(ended.ended, ended.seconds, ended.hints,
+                                      RecordOutcome(ended.outcome), ended.quote);
     g.day = ended.day;
     return g;
 }

@@ -164,8 +164,7 @@ keys "$lobby" ctrl+shift+d
 hear "Today's Quote, day by day" "the calendar"
 keys "$(xdotool getwindowfocus)" Left
 hear ", #[0-9]+: not played yet" "the day before, read"
-keys "$(xdotool getwindowfocus)" Return
-hear "Solving Today's Quote of" "the day's game, named"
+close_by_ear "$(xdotool getwindowfocus)" Return "Solving Today's Quote of" "the day's game, named"
 # A keyed puzzle from the list's menu, told as keyed; solved, its keyword asked.
 keys "$lobby" Escape
 hear "^FOUR SCORE AND SEVEN" "the list after the day's game"

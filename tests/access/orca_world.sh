@@ -55,6 +55,19 @@ hear() {
   fail "Orca did not say $2"
 }
 
+# close_by_ear WINDOW KEY TEXT WHAT: presses KEY in the dialog WINDOW, which
+# it closes, and hears TEXT. A key lost on its way (nothing said, the dialog
+# still on screen) is pressed again, three times at most.
+close_by_ear() {
+  local w=$1 key=$2 text=$3 what=$4
+  for _ in 1 2 3; do
+    keys "$w" "$key"
+    listen "$text" 10 && return 0
+    xwininfo -id "$w" 2>/dev/null | grep -q IsViewable || break
+    echo "   the dialog is still open: $key again"
+  done
+  hear "$text" "$what"
+}
 
 # by_ear_to_lobby TITLE WELCOME LIST COMMAND...: starts the game and goes by
 # Return from the title page and the welcome screen to the lobby, each heard

@@ -3,7 +3,6 @@
 #include "FreshChoice.h"
 #include "GameFile.h"
 #include "GameRecord.h"
-#include "GameRow.h"
 #include "GameSession.h"
 #include "KeptGames.h"
 #include "Language.h"
@@ -99,13 +98,6 @@ private slots:
                                    {game(quotes[0], 1), game("GROSSE FUESSE, KLEINE SCHRITTE", 2)},
                                    first),
                  2);
-        // A game played without word breaks is recorded as the list's quote.
-        const QString quote = QStringLiteral("The quick brown fox jumps over the lazy dog.");
-        GameSession session;
-        const play::Puzzle p = play::WithoutWordBreaks().make(quote);
-        session.start(p.board, p.enciphered, p.key, play::Level::Any, {},
-                      play::WithoutWordBreaks().id(), quote);
-        QCOMPARE(play::RowOf(session.kept()).quote, stats::QuoteHash(quote));
     }
 
     void aPuzzleHidesEveryLetter() {
