@@ -336,7 +336,10 @@ private:
                                              "%1: %2, so %3.")
                                    .arg(W, R, pairs);
             break;
-        case StepKind::RepeatedWord:
+        case StepKind::RepeatedWord: {
+            const QString shortLength = W.size() == 2
+                                            ? QCoreApplication::translate("solver", "two")
+                                            : QCoreApplication::translate("solver", "three");
             s.sentence =
                 W.size() > 3 || l.rank > 1
                     ? QCoreApplication::translate(
@@ -349,18 +352,12 @@ private:
                     ? QCoreApplication::translate(
                           "solver", "%1 appears %2 and has %3 letters: of the words that still "
                                     "fit with the letters you have, %4 is the commonest, so %5.")
-                          .arg(W, Times(l.word->count),
-                               W.size() == 2 ? QCoreApplication::translate("solver", "two")
-                                             : QCoreApplication::translate("solver", "three"),
-                               R, pairs)
+                          .arg(W, Times(l.word->count), shortLength, R, pairs)
                     : l.rank == 0
                           ? QCoreApplication::translate(
                                 "solver", "%1 appears %2 and has %3 letters: %4 is the commonest "
                                           "such word, so %5.")
-                                .arg(W, Times(l.word->count),
-                                     W.size() == 2 ? QCoreApplication::translate("solver", "two")
-                                                   : QCoreApplication::translate("solver", "three"),
-                                     R, pairs)
+                                .arg(W, Times(l.word->count), shortLength, R, pairs)
                           : QCoreApplication::translate(
                                 "solver",
                                 "%1 appears %2: a short word that comes back is one of the "
@@ -369,6 +366,7 @@ private:
                                 .arg(W, Times(l.word->count), Upper(m_model.text(l.fits.front())),
                                      R, pairs);
             break;
+        }
         case StepKind::PatternWord:
             s.sentence =
                 shapeRank(l).first == 0
