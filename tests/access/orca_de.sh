@@ -3,7 +3,7 @@
 # title page, the welcome screen and the list heard in German, Today's Quote
 # started and named, a letter box, a pair placed and a hint, the night
 # colours and the view size switched, and the calendar of the days read as
-# it opens and as the arrows move.
+# it opens and as the arrows move, the day chosen played and named.
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/../xhelpers.sh"
@@ -37,6 +37,5 @@ keys "$lobby" ctrl+shift+d
 hear "Zitat des Tages, Tag für Tag\..*Nr\. [0-9]+: begonnen, noch nicht gelöst" "the calendar, today begun"
 keys "$(xdotool getwindowfocus)" Left
 hear "Nr\. [0-9]+: noch nicht gespielt" "the day before, read"
-# Return on the day plays it, as the English session hears; here, after the
-# calendar closes, Orca at times says nothing more of the lobby at all.
+close_by_ear "$(xdotool getwindowfocus)" Return "Sie lösen das Zitat des Tages vom" "the day before's game, named"
 echo "1 passed, 0 failed"

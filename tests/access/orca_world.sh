@@ -19,7 +19,8 @@ spoken="$work/orca.log"
 # server is started (its start can hang Orca's), which the file does not need.
 SPEECHD_CMD=/bin/false orca --debug-file="$spoken" -u "$work/orca" </dev/null >"$work/orca.out" 2>&1 & orca=$!
 # Orca takes its time to go on an ordinary end; the test needs none of it.
-trap 'kill -9 "$orca" 2>/dev/null; end_world' EXIT
+# CIPHERLY_KEEP_SPEECH names a file that keeps Orca's whole log, pass or fail.
+trap 'kill -9 "$orca" 2>/dev/null; [ -z "${CIPHERLY_KEEP_SPEECH:-}" ] || cp "$spoken" "$CIPHERLY_KEEP_SPEECH"; end_world' EXIT
 wait_until "grep -q 'ORCA: Initializing' '$spoken' 2>/dev/null || ended $orca"
 kill -0 "$orca" 2>/dev/null || { cat "$work/orca.out"; fail "Orca did not start"; }
 
@@ -43,15 +44,30 @@ listen() {
     # Orca writes its file in blocks: a Shift, which the game ignores and
     # Orca notes at length, pushes out what it has said so far. Pressed
     # often, so that no step waits long for words said already.
-    [ $((i % 5)) -ne 0 ] || xdotool key shift 2>/dev/null || true
+    [ $((i % 5)) -ne 0 ] || flush_speech
   done
   return 1
+}
+# flush_speech: presses the Shift. Orca hears a key only from the window
+# that has it: where a dialog that closed left the focus to no window of the
+# game (this server has no window manager to give it back), the focus goes
+# to the game's one window on screen first, as a desktop gives it back.
+flush_speech() {
+  local focused shown
+  if [ -n "${pid:-}" ]; then
+    focused=$(xdotool getwindowfocus 2>/dev/null || true)
+    shown=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true)
+    if [ -n "$shown" ] && [ "$(wc -l <<<"$shown")" -eq 1 ] && ! grep -qx -- "$focused" <<<"$shown"; then
+      echo "   (the focus back to the game's window)"
+      xdotool windowfocus "$shown" 2>/dev/null || true
+    fi
+  fi
+  xdotool key shift 2>/dev/null || true
 }
 # hear TEXT WHAT: waits until Orca has spoken TEXT since the last step.
 hear() {
   listen "$1" && return 0
   echo "   spoken since the last step:"; said | tail -n +$((mark + 1)) | sed 's/^/     /'
-  [ -z "${CIPHERLY_KEEP_SPEECH:-}" ] || cp "$spoken" "$CIPHERLY_KEEP_SPEECH"
   fail "Orca did not say $2"
 }
 
