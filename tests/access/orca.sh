@@ -8,7 +8,8 @@
 # makes no hint of the next pair, a blank said as a blank, a pause, Tab past
 # an empty letter box, the answer after Solve, the highlighted quote on
 # coming back to the list, a menu's first item and the help's topic; a pencil
-# letter heard as pencilled; Return on a button; the night colours, the view
+# letter heard as pencilled; a class set of worksheets asked for question by
+# question; Return on a button; the night colours, the view
 # size and the calendar of the days; and the
 # letter tiles, tile by tile and word by word, a pair typed on one.
 set -euo pipefail
@@ -130,9 +131,28 @@ keys "$(xdotool getwindowfocus)" Tab
 hear "^OK push button" "the question's OK button"
 keys "$(xdotool getwindowfocus)" shift+Tab
 hear "^Offered: 10;" "the number of puzzles offered"
+# A class set made by ear: each question heard as it comes, two names
+# typed, and where the sheets went.
+type_in "$(xdotool getwindowfocus)" 1
+keys "$(xdotool getwindowfocus)" Return
+hear "^Which difficulty\?" "the difficulty's question"
+keys "$(xdotool getwindowfocus)" Return
+hear "^Which kind of puzzle\?" "the kind's question"
+keys "$(xdotool getwindowfocus)" Return
+hear "personalize this worksheet\?" "the question of names"
+keys "$(xdotool getwindowfocus)" alt+y
+hear "^Who are you printing this worksheet for\?" "the names' question"
+type_in "$(xdotool getwindowfocus)" "Ana, Ben"
+keys "$(xdotool getwindowfocus)" Return
+hear "crib beside its puzzle\?" "the crib's question"
+keys "$(xdotool getwindowfocus)" Return
+hear "the printout was saved as" "where the class set went"
+sheets=$(ls "$HOME"/Documents/*.pdf)
+[ "$(wc -l <<<"$sheets")" -eq 1 ] && pdftotext "$sheets" - | grep -q "Ana" && pdftotext "$sheets" - | grep -q "Ben" ||
+  fail "the class set is not one PDF for Ana and Ben"
+press_until '[ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -eq 1 ]' \
+  "$(xdotool getwindowfocus)" Return || fail "the report stayed"
 # Return presses the lobby's button that has the focus.
-keys "$(xdotool getwindowfocus)" Escape
-wait_until '[ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -eq 1 ]' || fail "the question stayed"
 heard=
 # Each Tab waits for the control it reaches to be said, so that a slow Orca's
 # word for the button before never stands for the one the focus is on.
