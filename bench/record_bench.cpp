@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "GameRecord.h"
 #include "QuoteFile.h"
+#include "Settings.h"
 #include "frmMain.h"
 #include "frmStatistics.h"
 
@@ -111,6 +112,8 @@ int main(int argc, char *argv[]) {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     stats::SetRecordPath(dir.filePath(QStringLiteral("games.csv")));
+    // No first-game tip waiting for an answer in the middle of a measure.
+    Settings::SetOn(Settings::Keys::HelperTip, false);
     writeList();
     const Figures none = measure(0), many = measure(100000);
     std::printf("The record of games, 100,000 rows against none, with 32,767 quotes (ms):\n");
