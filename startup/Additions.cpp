@@ -14,6 +14,7 @@
 #include "PuzzleTyping.h"
 #include "QuoteCollections.h"
 #include "QuoteMarks.h"
+#include "RefusedLetters.h"
 #include "SavedGame.h"
 #include "ScreenReader.h"
 #include "SolverAids.h"
@@ -50,6 +51,7 @@ void AttachAdditions(LobbySeam &lobby) {
     new AnswerGuard(lobby, board);
     new PuzzleTyping(lobby, board);
     new LetterTiles(lobby, board);
+    new RefusedLetters(lobby, board);
     new ViewSizeChoice(lobby);
     new NightColours(lobby);
     new ScreenReader(lobby, board);

@@ -156,7 +156,7 @@ bool LetterTiles::key(int k, Qt::KeyboardModifiers modifiers) {
     default:
         break;
     }
-    if (k < Qt::Key_A || k > Qt::Key_Z) return false;
+    if (k < Qt::Key_A || k > Qt::Key_Z) return board.refuseKey(k);
     const int at = m_at;
     board.placePair(scrambled[at], QChar(k));
     // On to the next letter still to find, round to the first after the last.

@@ -96,5 +96,5 @@ bool PuzzleTyping::key(int k, Qt::KeyboardModifiers modifiers) {
         pick(at);
         return true;
     }
-    return false;
+    return board.refuseKey(k);
 }

@@ -218,7 +218,10 @@ void Board::txtLetter_KeyUp(int index, int keyCode) {
             updateSolution();
         }
     } else {
+        // A letter no puzzle holds (Ä, é) is told, not silently dropped.
+        const QString typed = box->text();
         box->clear();
+        if (!typed.isEmpty() && typed[0].isLetter()) refuseLetter(typed[0].toUpper());
     }
 }
 

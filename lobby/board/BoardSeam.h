@@ -102,6 +102,18 @@ public:
     virtual QString solutionShown() const = 0;
     virtual QString scrambledShown() const = 0;
     virtual QMap<int, QColor> marksShown() const = 0;
+    // A letter the player typed (in a letter box, on the puzzle or on a
+    // tile) that no letter of a puzzle can be, as Ä, É or ß: nothing was
+    // placed, and letterRefused tells it.
+    void refuseLetter(QChar typed) { emit letterRefused(typed); }
+    // The same for a key pressed on the puzzle or a tile: true where the
+    // key is such a letter (a letter key's code is its capital:
+    // Qt::Key_Adiaeresis is Ä), and told.
+    bool refuseKey(int key) {
+        if (key < 0x80 || key > 0xFFFF || !QChar(key).isLetter()) return false;
+        refuseLetter(QChar(key).toUpper());
+        return true;
+    }
 
 signals:
     // A game is on the board, from its first moment (or from where it stood).
@@ -118,4 +130,6 @@ signals:
     void puzzleClicked(int place);
     // What the puzzle boxes show changed: their texts or their marks.
     void shownChanged();
+    // A typed letter no puzzle holds (refuseLetter), in capitals.
+    void letterRefused(QChar typed);
 };

@@ -28,6 +28,7 @@
 #include "QuoteRules.h"
 #include "RecordingPrinter.h"
 #include "RecordingSystem.h"
+#include "RefusedLetters.h"
 #include "SafeFile.h"
 #include "SavedGame.h"
 #include "ScreenReader.h"
@@ -57,6 +58,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <csignal>
 #include <random>
@@ -862,6 +864,21 @@ private slots:
         QVERIFY(!Settings::IsOn(Settings::Keys::PlainLetters));
     }
 
+    void aLetterNoPuzzleHoldsIsToldHowAPuzzleWritesIt() {
+        new RefusedLetters(*lobby, lobby->standIn);
+        const QList<std::pair<QChar, QString>> told{
+            {u'Ä', QStringLiteral("Ä cannot go in a box: a puzzle writes it as AE.")},
+            {u'ß', QStringLiteral("ß cannot go in a box: a puzzle writes it as SS.")},
+            {u'É', QStringLiteral("É cannot go in a box: a puzzle writes it as E.")},
+            {QChar(0x3A9),
+             QStringLiteral("\u03A9 cannot go in a box: a puzzle's letters are A to Z.")}};
+        for (const auto &[typed, sentence] : told) {
+            lobby->standIn.refuseLetter(typed);
+            QCOMPARE(lobby->said.last(), sentence);
+            QCOMPARE(QToolTip::text(), sentence); // seen where it was typed
+        }
+    }
+
     void typingOnThePuzzlePlacesAndMovesOn() {
         auto *typing = new PuzzleTyping(*lobby, lobby->standIn);
         lobby->playRecord(3, play::Level::Any);
@@ -885,6 +902,13 @@ private slots:
         QCOMPARE(game().SolveProgress()[0], SolveGame::Unsolved);
         QVERIFY(key(Qt::Key_T) && !key(Qt::Key_Tab));
         QVERIFY(!lobby->puzzleKeys(Qt::Key_Z, Qt::ControlModifier)); // the window's keys pass
+        // A letter no puzzle holds is taken, told and placed nowhere.
+        new RefusedLetters(*lobby, lobby->standIn);
+        const QString before = game().SolveProgress();
+        QVERIFY(key(Qt::Key_Adiaeresis) && !key(Qt::Key_7));
+        QCOMPARE(game().SolveProgress(), before);
+        QCOMPARE(lobby->said.last(),
+                 QStringLiteral("Ä cannot go in a box: a puzzle writes it as AE."));
         // From the last letter still to find, the pick goes round to the first
         // (it used to stay there, and the next letter overwrote it).
         const int last = int(game().SolveProgress().lastIndexOf(SolveGame::Unsolved));

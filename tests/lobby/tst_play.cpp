@@ -174,9 +174,15 @@ private slots:
         QTest::keyClick(Ui(m).txtLetter[1], absent.toLatin1());
         QTest::keyClick(Ui(m).txtLetter[2], 'q');
         QCOMPARE(Ui(m).txtBox[1]->text(), before);
-        // Any other key empties the box.
+        // Any other key empties the box; a letter no puzzle holds is told.
+        QSignalSpy refused(&m.board, &BoardSeam::letterRefused);
         QTest::keyClick(Ui(m).txtLetter[1], '7');
+        QVERIFY(Ui(m).txtLetter[1]->text().isEmpty() && refused.isEmpty());
+        QTest::sendKeyEvent(QTest::Click, Ui(m).txtLetter[1], Qt::Key_Adiaeresis,
+                            QStringLiteral("ä"), Qt::NoModifier);
         QVERIFY(Ui(m).txtLetter[1]->text().isEmpty());
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused[0][0].value<QChar>(), QChar(u'Ä'));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Ui(m).txtLetter[1]));
         // Box 2 cannot be entered while box 1 is empty.
         Ui(m).txtLetter[2]->setFocus();
