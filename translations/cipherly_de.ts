@@ -39,7 +39,7 @@ Es zählt dann als abgebrochen.</translation>
     <name>CryptogramPage</name>
     <message>
         <source>This scrambled message was made</source>
-        <translation>Diese verschlüsselte Nachricht ist</translation>
+        <translation>Dieses verschlüsselte Zitat ist</translation>
     </message>
     <message>
         <source>especially for %1!</source>
@@ -47,7 +47,7 @@ Es zählt dann als abgebrochen.</translation>
     </message>
     <message>
         <source>Solve the scrambled message below...</source>
-        <translation>Lösen Sie die verschlüsselte Nachricht unten...</translation>
+        <translation>Lösen Sie das verschlüsselte Zitat unten …</translation>
     </message>
     <message>
         <source>%1&apos;s Solution Page--</source>
@@ -73,7 +73,7 @@ Es zählt dann als abgebrochen.</translation>
     <name>GameStatistics</name>
     <message>
         <source>&amp;Statistics...</source>
-        <translation>&amp;Statistik...</translation>
+        <translation>&amp;Statistik …</translation>
     </message>
     <message>
         <source>Your games cannot be recorded for the statistics:
@@ -401,7 +401,7 @@ Weiter mit F9</translation>
     </message>
     <message>
         <source>Importing quotes...</source>
-        <translation>Zitate werden importiert...</translation>
+        <translation>Zitate werden importiert …</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -424,7 +424,7 @@ Weiter mit F9</translation>
     </message>
     <message>
         <source> In %1, accented letters were written as plain ones (É as E, Ä as AE), so that the puzzle hides every letter.</source>
-        <translation> In %1 wurden Buchstaben mit Akzent als einfache geschrieben (É als E, Ä als AE), damit das Rätsel jeden Buchstaben verbirgt.</translation>
+        <translation> In %1 wurden Umlaute und Buchstaben mit Akzent einfach geschrieben (Ä als AE, É als E), damit das Rätsel jeden Buchstaben verbirgt.</translation>
     </message>
     <message>
         <source>all of them</source>
@@ -489,11 +489,11 @@ Weiter mit F9</translation>
     </message>
     <message>
         <source>&amp;Import Quotes...</source>
-        <translation>Zitate &amp;importieren...</translation>
+        <translation>Zitate &amp;importieren …</translation>
     </message>
     <message>
         <source>&amp;Export Quotes...</source>
-        <translation>Zitate &amp;exportieren...</translation>
+        <translation>Zitate &amp;exportieren …</translation>
     </message>
 </context>
 <context>
@@ -831,7 +831,7 @@ in %1 Minuten gelöst, mit %n Tipps!</numerusform>
     </message>
     <message>
         <source>See the solved message below.</source>
-        <translation>Die gelöste Nachricht steht unten.</translation>
+        <translation>Das gelöste Zitat steht unten.</translation>
     </message>
 </context>
 <context>
@@ -916,14 +916,6 @@ Check My Letters (F3) marks them.</source>
 „Meine Buchstaben prüfen“ (F3) markiert sie.</translation>
     </message>
     <message>
-        <source>
-
-(Some of the letters you placed are wrong; the step does not use them. Check My Letters (F3) marks them.)</source>
-        <translation>
-
-(Einige Ihrer Buchstaben sind falsch; der Schritt verwendet sie nicht. „Meine Buchstaben prüfen“ (F3) markiert sie.)</translation>
-    </message>
-    <message>
         <source> Cipherly - Explain a Step</source>
         <translation> Cipherly - Ein Schritt erklärt</translation>
     </message>
@@ -966,6 +958,19 @@ Check My Letters (F3) marks them.</source>
     <message>
         <source>Chec&amp;k My Letters	F3</source>
         <translation>Meine &amp;Buchstaben prüfen	F3</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+(%n of the letters you placed are wrong; the step does not use them. Check My Letters (F3) marks them.)</source>
+        <translation>
+            <numerusform>
+
+(Ein Buchstabe, den Sie gesetzt haben, ist falsch; der Schritt verwendet ihn nicht. „Meine Buchstaben prüfen“ (F3) markiert ihn.)</numerusform>
+            <numerusform>
+
+(%n Ihrer Buchstaben sind falsch; der Schritt verwendet sie nicht. „Meine Buchstaben prüfen“ (F3) markiert sie.)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1085,9 +1090,9 @@ Only ordinary files up to 64 MB are read; a program, a picture, a device or a fo
 Export Quotes starts in your documents folder, or where you last exported to. It writes your own quotes (the ten built-in ones come with every copy of Cipherly) to a text file, one quote per line. Give the file a name ending in &quot;.Dat&quot; (or choose &quot;Quote list&quot; in the save window) and Cipherly writes your whole list as a quote list another player can import or use as it is. If the file cannot be written completely, for instance because the disk is full, Cipherly says so and leaves any earlier file of that name as it was.</source>
         <translation>Zitatsammlungen bringen viele Zitate auf einmal in Ihre Liste und tragen Ihre eigenen Zitate auch wieder hinaus.
 
-Klicken Sie mit der rechten Maustaste auf die Zitatliste (oder drücken Sie die Menütaste, Umschalt+F10 oder Strg+M, während die Liste zu sehen ist), um ihr Menü zu öffnen: „Zitate importieren...“, „Zitate exportieren...“, „Statistik...“ und „Dieses Zitat lösen“, das das markierte Zitat am Bildschirm spielt. Sie können auch Dateien oder Text aus einem anderen Programm auf der Liste ablegen.
+Klicken Sie mit der rechten Maustaste auf die Zitatliste (oder drücken Sie die Menütaste, Umschalt+F10 oder Strg+M, während die Liste zu sehen ist), um ihr Menü zu öffnen: „Zitate importieren …“, „Zitate exportieren …“, „Statistik …“ und „Dieses Zitat lösen“, das das markierte Zitat am Bildschirm spielt. Sie können auch Dateien oder Text aus einem anderen Programm auf der Liste ablegen.
 
-Zitate importieren liest einfache Textdateien (ein Zitat pro Zeile), Fortune-Dateien (Einträge zwischen Zeilen, die nur „%“ enthalten; der Name nach der letzten Zeile mit „--“ wird zu „ - Name“) und die Zitatlisten anderer Spieler. Cipherly unterscheidet sie an ihrem Inhalt, nicht an ihrem Namen. Text darf in UTF-8, Windows-1252 oder UTF-16 vorliegen. Jedes Zitat muss dieselben Regeln erfüllen wie ein getipptes: 50 bis 200 Zeichen, keine Ziffern und nur Zeichen, die die Liste aufnehmen kann. Tabulatoren und besondere Leerzeichen werden zu gewöhnlichen Leerzeichen; andere Steuerzeichen halten einen Eintrag draußen. Ein Eintrag, in dem weniger als die Hälfte der Zeichen Buchstaben sind, etwa ein aus Zeichen gemaltes Bild, wird als „kein Text“ übersprungen. Buchstaben mit Akzent in Text- und Fortune-Dateien werden als einfache Buchstaben geschrieben (É als E, Ç als C, Ñ als N; die deutschen Ä, Ö, Ü und ß als AE, OE, UE und SS), damit das Rätsel jeden Buchstaben verbirgt; der Bericht sagt, wie viele Zitate so geändert wurden. Zitate, die schon in Ihrer Liste stehen, werden übersprungen, und die Liste fasst höchstens 32.767 Zitate.
+Zitate importieren liest einfache Textdateien (ein Zitat pro Zeile), Fortune-Dateien (Einträge zwischen Zeilen, die nur „%“ enthalten; der Name nach der letzten Zeile mit „--“ wird zu „ - Name“) und die Zitatlisten anderer Spieler. Cipherly unterscheidet sie an ihrem Inhalt, nicht an ihrem Namen. Text darf in UTF-8, Windows-1252 oder UTF-16 vorliegen. Jedes Zitat muss dieselben Regeln erfüllen wie ein getipptes: 50 bis 200 Zeichen, keine Ziffern und nur Zeichen, die die Liste aufnehmen kann. Tabulatoren und besondere Leerzeichen werden zu gewöhnlichen Leerzeichen; andere Steuerzeichen halten einen Eintrag draußen. Ein Eintrag, in dem weniger als die Hälfte der Zeichen Buchstaben sind, etwa ein aus Zeichen gemaltes Bild, wird als „kein Text“ übersprungen. Umlaute und Buchstaben mit Akzent in Text- und Fortune-Dateien werden einfach geschrieben (Ä, Ö, Ü und ß als AE, OE, UE und SS; É als E, Ç als C, Ñ als N), damit das Rätsel jeden Buchstaben verbirgt; der Bericht sagt, wie viele Zitate so geändert wurden. Zitate, die schon in Ihrer Liste stehen, werden übersprungen, und die Liste fasst höchstens 32.767 Zitate.
 
 Nur gewöhnliche Dateien bis 64 MiB werden gelesen; ein Programm, ein Bild, ein Gerät oder ein Ordner wird sofort mit Begründung abgelehnt. Bei einer langen Datei erscheint ein Fortschrittsfenster mit einem Knopf Abbrechen, und ein abgebrochener Import lässt Ihre Liste genau so, wie sie war. Am Ende sagt ein einziger Bericht, wie viele Zitate hinzukamen, wie viele übersprungen wurden und warum; „Details einblenden...“ listet die ersten tausend übersprungenen Einträge.
 
@@ -1167,7 +1172,7 @@ The chart on the right shows the minutes of your last 50 games, one dot each: gr
 The games are kept in the file games.csv in your Cipherly data folder, one line each.</source>
         <translation>Die Statistik zählt jedes Spiel mit, das Sie am Bildschirm spielen.
 
-Jedes Spiel, das endet, wird festgehalten: von Ihnen gelöst, mit dem Knopf Lösen gezeigt oder abgebrochen, wenn Sie zur Liste zurückkehren. Ein Spiel, das Sie vor Ihrem ersten Zug (einem gesetzten Buchstaben oder einem Tipp) verlassen, ist nur übersprungen: Es wird nicht festgehalten, unterbricht keine Serie, und sein Zitat bleibt ungespielt. Ein Spiel, das beim Beenden noch offen ist, wird für später aufbewahrt und zählt, sobald es endet. Wählen Sie „Statistik...“ im Menü der Zitatliste (Rechtsklick auf die Liste oder die Menütaste, Umschalt+F10 oder Strg+M), um zu sehen, wie Sie spielen: die gespielten, gelösten, gezeigten und abgebrochenen Spiele; Ihre beste und Ihre mittlere Zeit für die gelösten Spiele; die Tipps je gelöstem Spiel; wie viele Spiele Sie jetzt in Folge gelöst haben und die meisten, die Sie je in Folge gelöst haben.
+Jedes Spiel, das endet, wird festgehalten: von Ihnen gelöst, mit dem Knopf Lösen gezeigt oder abgebrochen, wenn Sie zur Liste zurückkehren. Ein Spiel, das Sie vor Ihrem ersten Zug (einem gesetzten Buchstaben oder einem Tipp) verlassen, ist nur übersprungen: Es wird nicht festgehalten, unterbricht keine Serie, und sein Zitat bleibt ungespielt. Ein Spiel, das beim Beenden noch offen ist, wird für später aufbewahrt und zählt, sobald es endet. Wählen Sie „Statistik …“ im Menü der Zitatliste (Rechtsklick auf die Liste oder die Menütaste, Umschalt+F10 oder Strg+M), um zu sehen, wie Sie spielen: die gespielten, gelösten, gezeigten und abgebrochenen Spiele; Ihre beste und Ihre mittlere Zeit für die gelösten Spiele; die Tipps je gelöstem Spiel; wie viele Spiele Sie jetzt in Folge gelöst haben und die meisten, die Sie je in Folge gelöst haben.
 
 Das Diagramm rechts zeigt die Minuten Ihrer letzten 50 Spiele, je einen Punkt: grün für gelöst, orange für mit „Lösen“ gezeigt, grau für abgebrochen, dazu eine gestrichelte Linie bei Ihrer mittleren Zeit für die gelösten Spiele.
 
@@ -1207,7 +1212,7 @@ Mit den Hilfen:
 
 „Klarbuchstaben“ im selben Menü dreht die Tabelle um: Auf Gelb zeigt sie das Klartextalphabet, jeden Buchstaben damit, wie oft er ungefähr in einem so langen Zitat in dessen Sprache steht (im Deutschen am häufigsten E), und den verschlüsselten Buchstaben, den Sie ihm gegeben haben, blass, sobald er vergeben ist. Vergleichen Sie das mit den Zählungen der verschlüsselten Buchstaben, um zu erraten, wo sich E und N verstecken.
 
-„Musterwörter …“ im selben Menü nennt die Wörter, für die ein Muster steht, die häufigsten zuerst. Tippen Sie eine Form, einen Buchstaben für jeden unbekannten und denselben für denselben (ABCA findet THAT, …), oder die Buchstaben, die Sie kennen, und ? für die anderen (?E?&apos;S findet LET&apos;S, MEN&apos;S). Es bietet das Muster des Wortes an, das zuletzt unter dem Mauszeiger war, oder des Wortes mit dem Buchstaben im ersten kleinen Feld, mit den Buchstaben, die Sie gesetzt haben; so gefragt, nennt es nur die Wörter, die dieses Wort in Ihrem Rätsel sein kann.
+„Musterwörter …“ im selben Menü nennt die Wörter, für die ein Muster steht, die häufigsten zuerst. Tippen Sie eine Form, einen Buchstaben für jeden unbekannten und denselben für denselben (ABCA findet TEXT, …), oder die Buchstaben, die Sie kennen, und ? für die anderen (?E?&apos;S findet LET&apos;S, MEN&apos;S). Es bietet das Muster des Wortes an, das zuletzt unter dem Mauszeiger war, oder des Wortes mit dem Buchstaben im ersten kleinen Feld, mit den Buchstaben, die Sie gesetzt haben; so gefragt, nennt es nur die Wörter, die dieses Wort in Ihrem Rätsel sein kann.
 
 Bleistift: Drücken Sie Strg+T (oder wählen Sie „Bleistift“ im selben Menü), und die Paare, die Sie tippen, sind nur vorläufig. Sie stehen in kleinen Buchstaben auf blassem Grund, werden nicht ins Spiel gesetzt und zählen nie. Ein Leerzeichen im zweiten kleinen Feld radiert eines aus. „Bleistift festschreiben“ setzt alle auf einmal als Paare; „Bleistift löschen“ radiert alle aus. Drücken Sie wieder Strg+T, um feste Paare zu tippen. Bleistiftbuchstaben gehören zum Spiel, das zu sehen ist, und ein für Ihren nächsten Start aufbewahrtes Spiel behält sie.
 
@@ -1227,9 +1232,9 @@ If your computer has no printer, Cipherly saves each page as a PDF file in your 
 Click &quot;Finished with this Quote&quot; to return to the list.</source>
         <translation>Ein Zitat verschlüsseln &amp; drucken macht aus jedem Zitat Ihrer Liste ein Rätsel auf Papier.
 
-Markieren Sie das gewünschte Zitat in der Liste und klicken Sie auf „Verschlüsseln &amp; drucken...“. Cipherly erzeugt einen neuen Schlüssel und zeigt das verschlüsselte Zitat im unteren Feld, darüber den Schlüssel: Unter jedem Buchstaben des Alphabets steht der Buchstabe, der ihn ersetzt. Jedes Mal bekommen Sie einen ganz neuen Schlüssel, sodass dasselbe Zitat nie zweimal gleich aussieht.
+Markieren Sie das gewünschte Zitat in der Liste und klicken Sie auf „Verschlüsseln &amp; drucken …“. Cipherly erzeugt einen neuen Schlüssel und zeigt das verschlüsselte Zitat im unteren Feld, darüber den Schlüssel: Unter jedem Buchstaben des Alphabets steht der Buchstabe, der ihn ersetzt. Jedes Mal bekommen Sie einen ganz neuen Schlüssel, sodass dasselbe Zitat nie zweimal gleich aussieht.
 
-Klicken Sie auf „Verschlüsselte Nachricht drucken“, um die Rätselseite zu drucken. Cipherly fragt, ob Sie den Ausdruck mit einem Namen versehen möchten; antworten Sie mit Ja und tippen Sie einen Namen, dann steht auf der Seite, für wen das Rätsel gemacht wurde. Haken Sie „Lösungsseite mitdrucken“ an, um eine zweite Seite mit der Lösung und dem Schlüssel zu bekommen, für den, der die Antworten prüft.
+Klicken Sie auf „Verschlüsseltes Zitat drucken“, um die Rätselseite zu drucken. Cipherly fragt, ob Sie den Ausdruck mit einem Namen versehen möchten; antworten Sie mit Ja und tippen Sie einen Namen, dann steht auf der Seite, für wen das Rätsel gemacht wurde. Haken Sie „Lösungsseite mitdrucken“ an, um eine zweite Seite mit der Lösung und dem Schlüssel zu bekommen, für den, der die Antworten prüft.
 
 Ein Arbeitsblatt mit mehreren Rätseln: „Arbeitsblatt drucken …“ im Menü der Zitatliste fragt, wie viele Rätsel Sie wollen (bis zu 50), welcher Schwierigkeit, welcher Art (words behält die Wortgrenzen, fives gibt die Buchstaben in Fünfergruppen, k1, k2 und k3 sind Schlüsselalphabete, mixed wechselt sie ab), für wen das Arbeitsblatt ist und ob es ein Wort jeder Lösung als Hilfe geben soll, und druckt sie dann aus Ihrer Liste, die Zitate, die Sie noch nicht gespielt oder gedruckt haben, zuerst, nummeriert, jedes mit eigenem Schlüssel, seiner Art, Schwierigkeit und Punktzahl und einer Zeile für die Häufigkeit der Buchstaben, so viele auf einer Seite, wie passen, gefolgt von einem Lösungsblatt mit jeder Lösung, ihrem Schlüssel und dem Schlüsselwort eines Schlüsselalphabets. Mehrere Namen mit Kommas dazwischen ergeben einen Klassensatz: ein Blatt für jeden Schüler mit Namen und Seitenzahlen, kein Zitat zweimal, dann die Lösungsblätter mit den Namen. Eine Lehrerin kann einen machen, ohne das Spiel zu öffnen: cipherly --worksheet 10 --class &quot;Ana,Ben&quot; blatt.pdf.
 
@@ -1255,13 +1260,13 @@ Check My Letters (F3, or in the solve panel&apos;s menu) marks every letter you 
 Each explanation and each check counts as one hint in your report and in your statistics. When you have placed every letter but the quote does not read right, Cipherly tells you so, once, and points you to Check My Letters.</source>
         <translation>Cipherly kennt sehr viele englische und deutsche Wörter und weiß, wie oft jedes gebraucht wird, und es kann ein verschlüsseltes Zitat so lösen, wie ein Mensch es tut: aus der Gestalt seiner Wörter. Es erkennt, in welcher der beiden Sprachen ein Zitat steht, und sagt Ihnen mit diesem Wissen, wie schwer ein Zitat ist, wählt Spiele der Schwierigkeit, die Sie möchten, und bringt Ihnen Schritt für Schritt das Lösen bei. Ein Zitat in keiner der beiden Sprachen zeigt keine Schwierigkeit.
 
-Wie schwer ist dieses Zitat? Klicken Sie mit der rechten Maustaste auf die Zitatliste (oder drücken Sie die Menütaste, Umschalt+F10 oder Strg+M) und haken Sie „Schwierigkeit anzeigen“ an. Die Zeile über der Liste nennt dann die Schwierigkeit des markierten Zitats, von 1 (am leichtesten) bis 5 (am schwersten). Sie wird so bewertet, wie ein Mensch das Zitat lösen würde: Ein Zitat mit kurzen Wörtern, die sich wiederholen (THE, AND, A), oder mit Wörtern von verräterischem Buchstabenmuster (PEOPLE, THAT) ist leicht zu knacken; eines mit langen, ungewöhnlichen Wörtern und ohne kurze ist es nicht.
+Wie schwer ist dieses Zitat? Klicken Sie mit der rechten Maustaste auf die Zitatliste (oder drücken Sie die Menütaste, Umschalt+F10 oder Strg+M) und haken Sie „Schwierigkeit anzeigen“ an. Die Zeile über der Liste nennt dann die Schwierigkeit des markierten Zitats, von 1 (am leichtesten) bis 5 (am schwersten). Sie wird so bewertet, wie ein Mensch das Zitat lösen würde: Ein Zitat mit kurzen Wörtern, die sich wiederholen (DIE, UND, DER), oder mit Wörtern von verräterischem Buchstabenmuster (TEXT, ALLE) ist leicht zu knacken; eines mit langen, ungewöhnlichen Wörtern und ohne kurze ist es nicht.
 
 Spiele nach Schwierigkeit. Dasselbe Menü bietet „Zufälliges leichtes Spiel“, „Zufälliges mittleres Spiel“, „Zufälliges schweres Spiel“ und „Zufälliges Expertenspiel“. Jedes wählt ein Zitat dieser Schwierigkeit, zuerst eines, das Sie noch nicht gespielt haben, wie ein zufälliges Spiel; findet sich in Ihrer Liste keines, sagt es das und nennt die Schwierigkeit des Zitats, das es stattdessen genommen hat. Ein leichtes Spiel beginnt mit den vier häufigsten Buchstaben des Zitats schon an ihrem Platz, ein mittleres mit zweien und ein schweres mit einem. Ein Expertenspiel gibt Ihnen keinen, und auch sein Tipp-Knopf gibt keine Buchstaben: nur den lehrreichen Tipp unten.
 
-„Einen Schritt erklären“ (F2, oder im Menü des Lösungsbereichs) sagt Ihnen, was ein guter Rätsellöser aus Ihren gesetzten Buchstaben als Nächstes herausfinden würde, und warum: zum Beispiel, dass ein Wort aus drei Buchstaben, das dreimal vorkommt, am ehesten THE ist, oder dass nur ein gängiges Wort zu einem Wort mit Ihren Buchstaben passt. Das Wort, um das es geht, wird in beiden Rätselfeldern markiert, und jedes gefundene Paar wird genannt, etwa X=T. Gesetzt wird nichts: Die Buchstaben tippen Sie selbst. Falsch gesetzte Buchstaben bleiben bei der Überlegung außen vor.
+„Einen Schritt erklären“ (F2, oder im Menü des Lösungsbereichs) sagt Ihnen, was ein guter Rätsellöser aus Ihren gesetzten Buchstaben als Nächstes herausfinden würde, und warum: zum Beispiel, dass ein Wort aus drei Buchstaben, das dreimal vorkommt, am ehesten DIE ist, oder dass nur ein gängiges Wort zu einem Wort mit Ihren Buchstaben passt. Das Wort, um das es geht, wird in beiden Rätselfeldern markiert, und jedes gefundene Paar wird genannt, etwa X=T. Gesetzt wird nichts: Die Buchstaben tippen Sie selbst. Falsch gesetzte Buchstaben bleiben bei der Überlegung außen vor.
 
-Rätsel ohne Wortgrenzen. „Zufallsspiel ohne Wortgrenzen“ im Menü der Zitatliste spielt ein zufälliges Zitat nur aus seinen Buchstaben, in Fünfergruppen, ohne Satzzeichen und ohne Wortgrenzen: so stellen Rätselclubs ihre schwersten Rätsel. „Ohne Wortgrenzen verschlüsseln“ druckt das markierte Zitat so. Alles andere geht wie in jedem Spiel. „Einen Schritt erklären“ lehrt dann aus den Buchstaben: eine Buchstabengruppe, die immer wiederkehrt (THE, ING, TH), ein doppelter Buchstabe (LL, SS) und wie häufig jeder verschlüsselte Buchstabe ist.
+Rätsel ohne Wortgrenzen. „Zufallsspiel ohne Wortgrenzen“ im Menü der Zitatliste spielt ein zufälliges Zitat nur aus seinen Buchstaben, in Fünfergruppen, ohne Satzzeichen und ohne Wortgrenzen: so stellen Rätselclubs ihre schwersten Rätsel. „Ohne Wortgrenzen verschlüsseln“ druckt das markierte Zitat so. Alles andere geht wie in jedem Spiel. „Einen Schritt erklären“ lehrt dann aus den Buchstaben: eine Buchstabengruppe, die immer wiederkehrt (SCH, ICH, EN), ein doppelter Buchstabe (LL, SS) und wie häufig jeder verschlüsselte Buchstabe ist.
 
 Rätsel mit Schlüsselwort. „Zufallsspiel mit Schlüsselwort“ im selben Menü spielt ein zufälliges Zitat, dessen Schlüssel ein Alphabet mit Schlüsselwort ist, wie Chiffrierclubs es stellen: die Buchstaben eines gängigen Wortes ohne Wiederholung, dann der Rest des Alphabets, mit dem Klaralphabet so geordnet (K1), dem Geheimalphabet (K2) oder beiden (K3), so verschoben, dass kein Buchstabe für sich selbst steht. Der Titel nennt die Art. Neben dem Rätsel füllen sich die Alphabetzeilen, während Sie Paare setzen: das Klaralphabet mit dem verschlüsselten Buchstaben, den Sie jedem gaben (darin lässt sich das Schlüsselwort eines K2- oder K3-Rätsels lesen), oder bei K1 das Geheimalphabet mit den Klarbuchstaben; solange die Lösungshilfen an sind, steht dort deren eigene Tabelle. Haben Sie das Zitat gelöst, fragt Cipherly nach dem Schlüsselwort und sagt Ihnen, ob Sie es gefunden haben; Ihre Antwort zählt nie in der Statistik. „Mit Schlüsselalphabet verschlüsseln …“ bringt das markierte Zitat mit einem Schlüsselalphabet aus dem eingegebenen Schlüsselwort auf die Druckansicht, oder aus einem zufällig gezogenen gängigen Wort, wenn Sie nichts eingeben; auch Arbeitsblätter bieten Rätsel mit Schlüsselalphabet.
 
@@ -1507,7 +1512,7 @@ Das laufende Spiel dafür verlassen? Es zählt dann als abgebrochen.</translatio
     </message>
     <message>
         <source>--level takes easy, medium, hard or expert</source>
-        <translation>--level erwartet easy, medium, hard oder expert</translation>
+        <translation>--level erwartet leicht, mittel, schwer oder experte</translation>
     </message>
     <message>
         <source>%1 is not understood with --worksheet (see --help)</source>
@@ -1629,7 +1634,7 @@ oder %5 für Zitate jeder Schwierigkeit.</translation>
     </message>
     <message>
         <source>--kind takes words, fives, k1, k2, k3 or mixed</source>
-        <translation>--kind erwartet words, fives, k1, k2, k3 oder mixed</translation>
+        <translation>--kind erwartet wörter, fünfer, k1, k2, k3 oder gemischt</translation>
     </message>
     <message>
         <source>--class takes the students&apos; names with commas between them</source>
@@ -1649,7 +1654,7 @@ oder %5 für Zitate jeder Schwierigkeit.</translation>
     </message>
     <message>
         <source>--keyword keys the alphabets of --kind k1, k2, k3 or mixed</source>
-        <translation>--keyword verschlüsselt die Alphabete von --kind k1, k2, k3 oder mixed</translation>
+        <translation>--keyword verschlüsselt die Alphabete von --kind k1, k2, k3 oder gemischt</translation>
     </message>
     <message>
         <source>%1 points</source>
@@ -1665,15 +1670,15 @@ oder %5 für Zitate jeder Schwierigkeit.</translation>
     </message>
     <message>
         <source>Solve the scrambled messages below...</source>
-        <translation>Lösen Sie die verschlüsselten Nachrichten unten ...</translation>
+        <translation>Lösen Sie die verschlüsselten Zitate unten …</translation>
     </message>
     <message>
         <source>Solve the scrambled messages below: their letters stand in groups of five, without word breaks.</source>
-        <translation>Lösen Sie die verschlüsselten Nachrichten unten: Ihre Buchstaben stehen in Fünfergruppen, ohne Wortgrenzen.</translation>
+        <translation>Lösen Sie die verschlüsselten Zitate unten: Ihre Buchstaben stehen in Fünfergruppen, ohne Wortgrenzen.</translation>
     </message>
     <message>
         <source>Solve the scrambled messages below: some keep their word breaks, the others stand in groups of five letters.</source>
-        <translation>Lösen Sie die verschlüsselten Nachrichten unten: Einige behalten ihre Wortgrenzen, die anderen stehen in Gruppen von fünf Buchstaben.</translation>
+        <translation>Lösen Sie die verschlüsselten Zitate unten: Einige behalten ihre Wortgrenzen, die anderen stehen in Gruppen von fünf Buchstaben.</translation>
     </message>
     <message>
         <source>Each keyed alphabet hides a keyword: find it too, from the alphabet&apos;s rows.</source>
@@ -1724,7 +1729,7 @@ oder %5 für Zitate jeder Schwierigkeit.</translation>
     <name>basCipherly</name>
     <message>
         <source>Terminating...</source>
-        <translation>Wird beendet...</translation>
+        <translation>Wird beendet …</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.
@@ -1774,7 +1779,7 @@ Ihre Liste %2 wurde dorthin verschoben.</translation>
     </message>
     <message>
         <source>Another quote list, %1, was left where it is. To bring its quotes in, choose Import Quotes... in the list&apos;s menu.</source>
-        <translation>Eine weitere Zitatliste, %1, blieb, wo sie ist. Um ihre Zitate zu übernehmen, wählen Sie Zitate importieren... im Menü der Liste.</translation>
+        <translation>Eine weitere Zitatliste, %1, blieb, wo sie ist. Um ihre Zitate zu übernehmen, wählen Sie „Zitate importieren …“ im Menü der Liste.</translation>
     </message>
     <message>
         <source>Your settings cannot be read:
@@ -2034,7 +2039,7 @@ löschen</translation>
     </message>
     <message>
         <source>Scramble &amp;&amp; &amp;Print this Quote...</source>
-        <translation>Verschlüsseln &amp;&amp; &amp;drucken...</translation>
+        <translation>Verschlüsseln &amp;&amp; &amp;drucken …</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -2051,8 +2056,8 @@ löschen</translation>
     <message>
         <source>&amp;Print the
 Scrambled Message</source>
-        <translation>Verschlüsselte
-Nachricht &amp;drucken</translation>
+        <translation>Verschlüsseltes
+Zitat &amp;drucken</translation>
     </message>
     <message>
         <source>Hin&amp;t</source>
@@ -2193,7 +2198,7 @@ in diesem Zitat wurden entfernt.</translation>
     </message>
     <message>
         <source>Length too short...</source>
-        <translation>Zu kurz...</translation>
+        <translation>Zu kurz …</translation>
     </message>
     <message>
         <source>A quote should be at least
@@ -2203,7 +2208,7 @@ in diesem Zitat wurden entfernt.</translation>
     </message>
     <message>
         <source>Numbers not allowed...</source>
-        <translation>Keine Ziffern erlaubt...</translation>
+        <translation>Keine Ziffern erlaubt …</translation>
     </message>
     <message>
         <source>Please do not include
@@ -2213,7 +2218,7 @@ keine Ziffern im Zitat.</translation>
     </message>
     <message>
         <source>Characters not allowed...</source>
-        <translation>Unerlaubte Zeichen...</translation>
+        <translation>Unerlaubte Zeichen …</translation>
     </message>
     <message>
         <source>Please do not include
@@ -2722,12 +2727,13 @@ Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), wo es sie beherrscht.
              die Sprache einer Übersetzungsdatei (.qm) sprechen, zum Ausprobieren
   --daily [JJJJ-MM-TT]
              das Zitat des Tages spielen oder das eines vergangenen Tages
-  --worksheet ANZAHL [--level easy|medium|hard|expert]
-              [--kind words|fives|k1|k2|k3|mixed] [--keyword WORT]
+  --worksheet ANZAHL [--level leicht|mittel|schwer|experte]
+              [--kind wörter|fünfer|k1|k2|k3|gemischt] [--keyword WORT]
               [--crib] [--for NAME | --class &quot;ANA,BEN,...&quot;] DATEI.pdf
              ein Arbeitsblatt mit ANZAHL Rätseln aus Ihrer Liste und den Lösungen
              als PDF-Datei schreiben, ohne ein Fenster zu öffnen; mit --class
-             ein Blatt und ein Lösungsblatt je Schüler in einer Datei
+             ein Blatt und ein Lösungsblatt je Schüler in einer Datei; --level
+             und --kind verstehen auch die englischen Wörter (easy, words, ...)
 
 Ihre Zitatliste ist $XDG_DATA_HOME/Cipherly/Cipherly.Dat
 (~/.local/share/Cipherly/Cipherly.Dat). Siehe cipherly(6); im

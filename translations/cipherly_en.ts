@@ -158,6 +158,22 @@ in %1 minutes, using %n hints!</numerusform>
     </message>
 </context>
 <context>
+    <name>SolverHelp</name>
+    <message numerus="yes">
+        <source>
+
+(%n of the letters you placed are wrong; the step does not use them. Check My Letters (F3) marks them.)</source>
+        <translation>
+            <numerusform>
+
+(A letter you placed is wrong; the step does not use it. Check My Letters (F3) marks it.)</numerusform>
+            <numerusform>
+
+(%n of the letters you placed are wrong; the step does not use them. Check My Letters (F3) marks them.)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TodaysQuote</name>
     <message numerus="yes">
         <source>%1 · solved in %2 · %n hint(s)</source>

@@ -24,9 +24,44 @@ Worksheet::Worksheet(LobbySeam &lobby) : Addition(lobby, QStringLiteral("workshe
     lobby.addListMenuItem(tr("Print a &Worksheet..."), [this] { menuPrintWorksheet_Click(); });
 }
 
+namespace {
+
+// The words a difficulty and a kind are asked by, in the dialog and on the
+// command line: in English, or in the game's language.
+const char *const LevelWords[] = {
+    QT_TRANSLATE_NOOP("Worksheet", "any"), QT_TRANSLATE_NOOP("Worksheet", "easy"),
+    QT_TRANSLATE_NOOP("Worksheet", "medium"), QT_TRANSLATE_NOOP("Worksheet", "hard"),
+    QT_TRANSLATE_NOOP("Worksheet", "expert")};
+const char *const KindWords[] = {
+    QT_TRANSLATE_NOOP("Worksheet", "words"), QT_TRANSLATE_NOOP("Worksheet", "fives"),
+    QT_TRANSLATE_NOOP("Worksheet", "k1"),    QT_TRANSLATE_NOOP("Worksheet", "k2"),
+    QT_TRANSLATE_NOOP("Worksheet", "k3"),    QT_TRANSLATE_NOOP("Worksheet", "mixed")};
+
+template <size_t N> int WordIn(const char *const (&words)[N], const QString &typed) {
+    const QString t = typed.trimmed();
+    for (size_t i = 0; i < N; ++i)
+        if (t.compare(Worksheet::tr(words[i]), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String(words[i]), Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
 QStringList Worksheet::KindNames() {
-    return {QStringLiteral("words"), QStringLiteral("fives"), QStringLiteral("k1"),
-            QStringLiteral("k2"),    QStringLiteral("k3"),    QStringLiteral("mixed")};
+    QStringList names;
+    for (const char *k : KindWords)
+        names << QLatin1String(k);
+    return names;
+}
+
+int Worksheet::LevelOfWord(const QString &word) {
+    return WordIn(LevelWords, word);
+}
+
+QString Worksheet::KindOfWord(const QString &word) {
+    const int k = WordIn(KindWords, word);
+    return k < 0 ? QString() : QLatin1String(KindWords[k]);
 }
 
 const play::PuzzleKind *Worksheet::KindOfPuzzle(const QString &kind, int n) {
@@ -175,54 +210,38 @@ void Worksheet::menuPrintWorksheet_Click() {
         return;
     }
     // The difficulty, in the words the player reads (or the command line's).
-    static const char *const Levels[] = {QT_TR_NOOP("any"), QT_TR_NOOP("easy"),
-                                         QT_TR_NOOP("medium"), QT_TR_NOOP("hard"),
-                                         QT_TR_NOOP("expert")};
+    const auto L = [](int l) { return tr(LevelWords[l]); };
     const std::optional<QString> which = dialogs::input(
         w, tr("Print a Worksheet"),
         tr("Which difficulty? Type %1, %2, %3 or %4,\nor %5 for quotes of every difficulty.")
-            .arg(tr(Levels[1]), tr(Levels[2]), tr(Levels[3]), tr(Levels[4]), tr(Levels[0])),
-        tr(Levels[0]));
+            .arg(L(1), L(2), L(3), L(4), L(0)),
+        L(0));
     if (!which) return;
-    int level = -1;
-    for (int l = 0; l < 5; ++l)
-        if (which->trimmed().compare(tr(Levels[l]), Qt::CaseInsensitive) == 0 ||
-            which->trimmed().compare(QLatin1String(Levels[l]), Qt::CaseInsensitive) == 0)
-            level = l;
+    const int level = LevelOfWord(*which);
     if (level < 0) {
         dialogs::message(w, AppInfo::Title,
                          tr("\"%1\" is no difficulty: type %2, %3, %4, %5 or %6.")
-                             .arg(which->trimmed(), tr(Levels[1]), tr(Levels[2]), tr(Levels[3]),
-                                  tr(Levels[4]), tr(Levels[0])),
+                             .arg(which->trimmed(), L(1), L(2), L(3), L(4), L(0)),
                          dialogs::Icon::Exclamation);
         return;
     }
     // The kind, in the words the command line knows (and the player's own).
-    static const char *const KindWords[] = {QT_TR_NOOP("words"), QT_TR_NOOP("fives"),
-                                            QT_TR_NOOP("k1"),    QT_TR_NOOP("k2"),
-                                            QT_TR_NOOP("k3"),    QT_TR_NOOP("mixed")};
+    const auto K = [](int k) { return tr(KindWords[k]); };
     const std::optional<QString> kindAsked = dialogs::input(
         w, tr("Print a Worksheet"),
         tr("Which kind of puzzle? Type %1 (word breaks kept), %2 (letters in groups of five),\n"
            "%3, %4 or %5 (keyed alphabets), or %6 for all of them by turns.")
-            .arg(tr(KindWords[0]), tr(KindWords[1]), tr(KindWords[2]), tr(KindWords[3]),
-                 tr(KindWords[4]), tr(KindWords[5])),
-        tr(KindWords[0]));
+            .arg(K(0), K(1), K(2), K(3), K(4), K(5)),
+        K(0));
     if (!kindAsked) return;
     Request request;
     request.count = count;
     request.level = play::Level(level);
-    request.kind.clear();
-    for (int k = 0; k < 6; ++k)
-        if (kindAsked->trimmed().compare(tr(KindWords[k]), Qt::CaseInsensitive) == 0 ||
-            kindAsked->trimmed().compare(QLatin1String(KindWords[k]), Qt::CaseInsensitive) == 0)
-            request.kind = QLatin1String(KindWords[k]);
+    request.kind = KindOfWord(*kindAsked);
     if (request.kind.isEmpty()) {
         dialogs::message(w, AppInfo::Title,
                          tr("\"%1\" is no kind of puzzle: type %2, %3, %4, %5, %6 or %7.")
-                             .arg(kindAsked->trimmed(), tr(KindWords[0]), tr(KindWords[1]),
-                                  tr(KindWords[2]), tr(KindWords[3]), tr(KindWords[4]),
-                                  tr(KindWords[5])),
+                             .arg(kindAsked->trimmed(), K(0), K(1), K(2), K(3), K(4), K(5)),
                          dialogs::Icon::Exclamation);
         return;
     }
@@ -292,8 +311,6 @@ int Worksheet::FromCommandLine(const QStringList &args) {
                           .arg(Most));
     QString file;
     bool noBreaks = false, kindGiven = false, forGiven = false, classGiven = false;
-    static const QStringList Levels{QStringLiteral("easy"), QStringLiteral("medium"),
-                                    QStringLiteral("hard"), QStringLiteral("expert")};
     // A value after an option, never the next option.
     auto value = [&](qsizetype i) {
         return i + 1 < args.size() && !args[i + 1].trimmed().isEmpty() &&
@@ -301,15 +318,14 @@ int Worksheet::FromCommandLine(const QStringList &args) {
     };
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
-        if (a == QLatin1String("--level") && i + 1 < args.size() &&
-            Levels.contains(args[i + 1].toLower())) {
-            request.level = play::Level(Levels.indexOf(args[++i].toLower()) + 1);
+        if (a == QLatin1String("--level") && value(i) && LevelOfWord(args[i + 1]) > 0) {
+            request.level = play::Level(LevelOfWord(args[++i]));
         } else if (a == QLatin1String("--level")) {
             return refuse(tr("--level takes easy, medium, hard or expert"));
         } else if (a == QLatin1String("--kind")) {
-            if (!value(i) || !KindNames().contains(args[i + 1].toLower()))
+            if (!value(i) || KindOfWord(args[i + 1]).isEmpty())
                 return refuse(tr("--kind takes words, fives, k1, k2, k3 or mixed"));
-            request.kind = args[++i].toLower();
+            request.kind = KindOfWord(args[++i]);
             kindGiven = true;
         } else if (a == QLatin1String("--no-word-breaks")) {
             noBreaks = true;

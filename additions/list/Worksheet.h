@@ -33,6 +33,11 @@ public:
     // The kinds a sheet can be asked for, as the command line names them:
     // words, fives, k1, k2, k3, and mixed (the three by turns).
     static QStringList KindNames();
+    // A difficulty (0 any, 1 easy ... 4 expert) or a kind (its name in
+    // KindNames) as the player types it, in English or in the game's
+    // language; -1 or empty for none.
+    static int LevelOfWord(const QString &word);
+    static QString KindOfWord(const QString &word);
     // The kind of puzzle `n` (from 0) of a sheet of `kind`; null for a name
     // of no kind.
     static const play::PuzzleKind *KindOfPuzzle(const QString &kind, int n);

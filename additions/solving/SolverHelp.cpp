@@ -197,12 +197,13 @@ void SolverHelp::menuExplainStep_Click() {
     m_explainedFor = g.SolveProgress();
     mark(BoardSeam::Marks::Step, PlacesOf(g.Enciphered(), step.word, unbroken));
     QString text = step.sentence;
-    bool wrong = false;
+    int wrong = 0;
     for (int i = 0; i < 26; ++i)
-        wrong |= placed[size_t(i)] && placed[size_t(i)] != truth[size_t(i)];
-    if (wrong)
-        text += tr("\n\n(Some of the letters you placed are wrong; the step does "
-                   "not use them. Check My Letters (F3) marks them.)");
+        wrong += placed[size_t(i)] && placed[size_t(i)] != truth[size_t(i)];
+    if (wrong > 0)
+        text += tr("\n\n(%n of the letters you placed are wrong; the step does not use them. "
+                   "Check My Letters (F3) marks them.)",
+                   nullptr, wrong);
     dialogs::message(lobby.window(), tr(" Cipherly - Explain a Step"), text,
                      dialogs::Icon::Information);
 }

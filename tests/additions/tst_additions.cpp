@@ -336,6 +336,32 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder->file(QStringLiteral("data/Cipherly/Cipherly.Dat"))));
     }
 
+    // The command line takes the words of the game's language too, and
+    // refuses in that language.
+    void worksheetWordsInTheGamesLanguage() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), folder->file(QStringLiteral("data")));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        const auto run = [&](const QStringList &args) {
+            auto *cli = new QProcess(this);
+            cli->setProcessEnvironment(env);
+            cli->start(QStringLiteral(CIPHERLY_EXE),
+                       QStringList{QStringLiteral("--worksheet"), QStringLiteral("2")} + args);
+            cli->waitForFinished(WaitLimit);
+            return cli;
+        };
+        const QString file = folder->file(QStringLiteral("de.pdf"));
+        QProcess *fives = run({QStringLiteral("--kind"), QStringLiteral("Fünfer"), file});
+        QVERIFY2(fives->exitCode() == 0, fives->readAllStandardError().constData());
+        QProcess *wrong = run({QStringLiteral("--level"), QStringLiteral("schwierig"), file});
+        QCOMPARE(wrong->exitCode(), 2);
+        QVERIFY(
+            QString::fromUtf8(wrong->readAllStandardError())
+                .contains(QStringLiteral("--level erwartet leicht, mittel, schwer oder experte")));
+    }
+
     // A class set as a teacher prints it, read back from the PDF itself.
     void classSetsReadBackFromThePdf() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
