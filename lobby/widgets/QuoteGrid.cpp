@@ -66,7 +66,9 @@ QuoteGrid::QuoteGrid(QWidget *parent) : QTableView(parent), m_model(new QuoteLis
     m_model->setFits([this](const QString &line) {
         const QHeaderView *h = horizontalHeader();
         const int margins = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-        return h->fontMetrics().horizontalAdvance(line) <= h->sectionSize(0) - margins;
+        // Seen up to the scroll bar, which may stand over the section's end.
+        return h->fontMetrics().horizontalAdvance(line) <=
+               qMin(h->sectionSize(0), h->viewport()->width()) - margins;
     });
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);

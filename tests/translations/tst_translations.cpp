@@ -306,25 +306,32 @@ private slots:
                     .arg(32767)
                     .arg(32767);
             list.setStatus(design, frmMain::tr("Quote %1 of %2").arg(32767).arg(32767));
-            play::QuoteHistory h;
-            h.played = 12, h.solved = 11, h.bestSeconds = 5999;
-            list.setStatusNote(QStringLiteral("marks"), QuoteMarks::Note(h));
-            list.setStatusNote(QStringLiteral("level"), SolverHelp::LevelNote(1));
             QHeaderView &header = *Ui(m).grid->horizontalHeader();
+            // Every note the played record gives, beside the longest level;
+            // the line is seen up to the scroll bar, not to the end of its
+            // section.
+            QList<play::QuoteHistory> histories(4);
+            histories[1].played = 12;
+            histories[2].played = histories[2].solved = 1, histories[2].bestSeconds = 5999;
+            histories[3].played = 12, histories[3].solved = 11, histories[3].bestSeconds = 5999;
+            for (const play::QuoteHistory &h : histories)
+                for (int level = 1; level <= 5; ++level) {
+                    list.setStatusNote(QStringLiteral("marks"), QuoteMarks::Note(h));
+                    list.setStatusNote(QStringLiteral("level"), SolverHelp::LevelNote(level));
+                    const QString text =
+                        list.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
+                    const int room =
+                        qMin(header.sectionSize(0), header.viewport()->width()) -
+                        2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+                    if (header.fontMetrics().horizontalAdvance(text) > room)
+                        cut << QStringLiteral("%1: %2 (%3 of %4 pixels)")
+                                   .arg(QLatin1String(lang), text)
+                                   .arg(header.fontMetrics().horizontalAdvance(text))
+                                   .arg(room);
+                }
             // The notes gone, the design's words stand whole.
-            const auto notesOff = [&] {
-                list.setStatusNote(QStringLiteral("marks"), {});
-                list.setStatusNote(QStringLiteral("level"), {});
-            };
-            const QString text = list.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
-            const int room = header.sectionSize(0) - 2 * header.style()->pixelMetric(
-                                                         QStyle::PM_HeaderMargin, nullptr, &header);
-            if (header.fontMetrics().horizontalAdvance(text) > room)
-                cut << QStringLiteral("%1: %2 (%3 of %4 pixels)")
-                           .arg(QLatin1String(lang), text)
-                           .arg(header.fontMetrics().horizontalAdvance(text))
-                           .arg(room);
-            notesOff();
+            list.setStatusNote(QStringLiteral("marks"), {});
+            list.setStatusNote(QStringLiteral("level"), {});
             QCOMPARE(list.status(), design);
             CloseAllWindows();
         }
