@@ -107,12 +107,12 @@ Sie können weiterspielen; bis das behoben ist, werden Spiele nicht gezählt.</t
 - In the quote list: Today&apos;s Quote (Ctrl+D), Statistics, Show Difficulty, games of a level, Show Played Record, Import and Export Quotes.
 
 F1 tells more about each.</source>
-        <translation>Cipherly hat Helfer, jeder ausgeschaltet, bis Sie ihn möchten, in den Kontextmenüs (oder mit Strg+M, der Menütaste, Umschalt+F10):
+        <translation>Cipherly hat Helfer, die aus bleiben, bis Sie sie in einem Kontextmenü einschalten (Rechtsklick, Strg+M, die Menütaste oder Umschalt+F10):
 
 - Beim Lösen Rechtsklick auf ein Rätselfeld: Einen Schritt erklären (F2), Meine Buchstaben prüfen (F3), Lösungshilfen, Uhr anzeigen (F9 hält an), Vor dem Aufgeben fragen, Direkt ins Rätsel tippen, Buchstabenkacheln (Strg+L: jeder Versuch über seinem verschlüsselten Buchstaben; Strg+L noch einmal für die beiden Felder).
 - In der Zitatliste: Zitat des Tages (Strg+D), Statistik, Schwierigkeit anzeigen, Spiele nach Schwierigkeit, Spielbilanz anzeigen, Zitate importieren und exportieren.
 
-F1 sagt mehr über jeden.</translation>
+Mit F1 erfahren Sie mehr über jeden.</translation>
     </message>
 </context>
 <context>
@@ -981,7 +981,7 @@ Check My Letters (F3) marks them.</source>
     </message>
     <message>
         <source>In the scrambled quote below, show the letter (type it in the first box) as a (type the letter it stands for in the second box)</source>
-        <translation>Zeigen Sie im verschlüsselten Zitat den Buchstaben (tippen Sie ihn ins erste Feld) als (tippen Sie den Buchstaben, für den er steht, ins zweite Feld)</translation>
+        <translation>Im verschlüsselten Zitat unten steht der Buchstabe (tippen Sie ihn ins erste Feld) für (tippen Sie seinen Klarbuchstaben ins zweite Feld)</translation>
     </message>
     <message>
         <source>comma</source>
@@ -2079,9 +2079,9 @@ Zitat &amp;drucken</translation>
         <source>In the scrambled quote below,
 
 show the letter         as a</source>
-        <translation>Zeigen Sie im verschlüsselten Zitat
+        <translation>Im verschlüsselten Zitat unten steht
 
-den Buchstaben         als</translation>
+der Buchstabe         für</translation>
     </message>
     <message>
         <source>Before you go: a Cipherly puzzle page, printed and made out to a
