@@ -378,9 +378,22 @@ void frmMain::cmdAddEditSave_Click() {
         txtBox[1]->setFocus();
         return;
     }
+    // Written plain, as an imported quote is and as every puzzle shows it
+    // (Ä as AE, é as E): one rule for the list, whoever wrote the quote.
+    const QString plain = quotes::PlainLetters(n.text);
+    if (plain.size() > quotes::MaximumLength) {
+        dialogs::message(this, tr("Length too long..."),
+                         tr("Written with plain letters (Ä as AE, é as E), as a puzzle\n"
+                            "shows them, the quote is longer than %1 characters.")
+                             .arg(quotes::MaximumLength),
+                         Icon::Critical);
+        txtBox[1]->setFocus();
+        return;
+    }
+    txtBox[1]->setText(plain);
     // Longer than 200 cannot be typed; the store cuts nothing it was given.
     const bool adding = mode.is(LobbyMode::Mode::Add);
-    const quotes::Status s = quotes::SaveQuote(n.text, adding, qint16(grid->row()));
+    const quotes::Status s = quotes::SaveQuote(plain, adding, qint16(grid->row()));
     if (!s) {
         // Nothing was stored: stay in edit mode with the text as typed; the
         // stored quote is still the one a cancel brings back.

@@ -55,11 +55,12 @@ QString CodeOf(const QString &character);
 // Imported text made into a puzzle's letters: every accented Latin letter
 // written as its base letter (É as E, Ç as C, Ñ as N), German's Ä, Ö, Ü and ß
 // as AE, OE, UE and SS, and Æ, Œ, Ø as AE, OE, O, so that the cipher hides
-// every letter. Typed quotes keep what the player typed.
+// every letter. A typed quote is written so as it is saved; an older list's
+// quotes may still hold their accents.
 QString PlainLetters(const QString &text);
 // A stored quote as a puzzle shows it: its letters written plain and in
-// capitals, so that every letter is one the cipher hides, whether the quote
-// was typed (and kept its Ä or é) or brought in.
+// capitals, so that every letter is one the cipher hides, however the list
+// holds it (an older list's typed quote keeps its Ä or é).
 QString PuzzleLetters(const QString &quote);
 // The same letters without word breaks: A to Z only, in groups of five
 // ("THEQU ICKBR OWN"); marks, digits and breaks dropped.

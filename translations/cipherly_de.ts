@@ -1079,26 +1079,6 @@ Die ersten 10 Zitate gehören fest zu Cipherly und können weder bearbeitet noch
 Um ein Zitat zu löschen, markieren Sie es und klicken auf „Dieses Zitat löschen“. Cipherly fragt vorher nach, denn ein gelöschtes Zitat ist endgültig fort.</translation>
     </message>
     <message>
-        <source>Quote Collections bring many quotes into your list at once, and take your own quotes out again.
-
-Right-click the quote list (or press the Menu key, Shift+F10 or Ctrl+M, while the list is on show) for its menu: &quot;Import Quotes...&quot;, &quot;Export Quotes...&quot;, &quot;Statistics...&quot; and &quot;Solve This Quote&quot;, which plays the highlighted quote on screen. You can also drop files, or text, from another program onto the list.
-
-Import Quotes reads plain text files (one quote per line), fortune files (entries between lines holding only &quot;%&quot;; the name after the last &quot;--&quot; line becomes &quot; - Name&quot;), and other players&apos; quote lists. Cipherly tells them apart by what they hold, not by their names. Text may be UTF-8, Windows-1252 or UTF-16. Every quote must meet the rules a typed quote meets: 50 to 200 characters, no numbers, and only characters the list can hold. Tabs and special spaces become ordinary spaces; other control characters keep an entry out. An entry in which fewer than half of the characters are letters, such as a drawing made of characters, is skipped as &quot;not prose&quot;. Accented letters in text and fortune files are written as plain letters (É as E, Ç as C, Ñ as N; German&apos;s Ä, Ö, Ü and ß as AE, OE, UE and SS), so that the puzzle hides every letter; the report says how many quotes were changed so. Quotes already in your list are skipped, and the list holds 32,767 quotes at most.
-
-Only ordinary files up to 64 MB are read; a program, a picture, a device or a folder is refused at once with the reason. A long file shows a progress window with a Cancel button, and a cancelled import leaves your list just as it was. At the end one report tells how many quotes came in and how many were skipped, and why; &quot;Show Details...&quot; lists the first thousand skipped entries.
-
-Export Quotes starts in your documents folder, or where you last exported to. It writes your own quotes (the ten built-in ones come with every copy of Cipherly) to a text file, one quote per line. Give the file a name ending in &quot;.Dat&quot; (or choose &quot;Quote list&quot; in the save window) and Cipherly writes your whole list as a quote list another player can import or use as it is. If the file cannot be written completely, for instance because the disk is full, Cipherly says so and leaves any earlier file of that name as it was.</source>
-        <translation>Zitatsammlungen bringen viele Zitate auf einmal in Ihre Liste und tragen Ihre eigenen Zitate auch wieder hinaus.
-
-Klicken Sie mit der rechten Maustaste auf die Zitatliste (oder drücken Sie die Menütaste, Umschalt+F10 oder Strg+M, während die Liste zu sehen ist), um ihr Menü zu öffnen: „Zitate importieren …“, „Zitate exportieren …“, „Statistik …“ und „Dieses Zitat lösen“, das das markierte Zitat am Bildschirm spielt. Sie können auch Dateien oder Text aus einem anderen Programm auf der Liste ablegen.
-
-Zitate importieren liest einfache Textdateien (ein Zitat pro Zeile), Fortune-Dateien (Einträge zwischen Zeilen, die nur „%“ enthalten; der Name nach der letzten Zeile mit „--“ wird zu „ - Name“) und die Zitatlisten anderer Spieler. Cipherly unterscheidet sie an ihrem Inhalt, nicht an ihrem Namen. Text darf in UTF-8, Windows-1252 oder UTF-16 vorliegen. Jedes Zitat muss dieselben Regeln erfüllen wie ein getipptes: 50 bis 200 Zeichen, keine Ziffern und nur Zeichen, die die Liste aufnehmen kann. Tabulatoren und besondere Leerzeichen werden zu gewöhnlichen Leerzeichen; andere Steuerzeichen halten einen Eintrag draußen. Ein Eintrag, in dem weniger als die Hälfte der Zeichen Buchstaben sind, etwa ein aus Zeichen gemaltes Bild, wird als „kein Text“ übersprungen. Umlaute und Buchstaben mit Akzent in Text- und Fortune-Dateien werden einfach geschrieben (Ä, Ö, Ü und ß als AE, OE, UE und SS; É als E, Ç als C, Ñ als N), damit das Rätsel jeden Buchstaben verbirgt; der Bericht sagt, wie viele Zitate so geändert wurden. Zitate, die schon in Ihrer Liste stehen, werden übersprungen, und die Liste fasst höchstens 32.767 Zitate.
-
-Nur gewöhnliche Dateien bis 64 MiB werden gelesen; ein Programm, ein Bild, ein Gerät oder ein Ordner wird sofort mit Begründung abgelehnt. Bei einer langen Datei erscheint ein Fortschrittsfenster mit einem Knopf Abbrechen, und ein abgebrochener Import lässt Ihre Liste genau so, wie sie war. Am Ende sagt ein einziger Bericht, wie viele Zitate hinzukamen, wie viele übersprungen wurden und warum; „Details einblenden...“ listet die ersten tausend übersprungenen Einträge.
-
-Zitate exportieren beginnt in Ihrem Dokumente-Ordner oder dort, wohin Sie zuletzt exportiert haben. Es schreibt Ihre eigenen Zitate (die zehn eingebauten kommen mit jeder Kopie von Cipherly) in eine Textdatei, ein Zitat pro Zeile. Geben Sie der Datei einen Namen, der auf „.Dat“ endet (oder wählen Sie „Zitatliste“ im Speicherfenster), und Cipherly schreibt Ihre ganze Liste als Zitatliste, die ein anderer Spieler importieren oder so, wie sie ist, verwenden kann. Kann die Datei nicht vollständig geschrieben werden, etwa weil der Datenträger voll ist, sagt Cipherly das und lässt eine frühere Datei dieses Namens unverändert.</translation>
-    </message>
-    <message>
         <source>KEL Software is a small maker of friendly programs for home and family: word games, puzzles and little helpers that do one job well.
 
 Cipherly is one of them. We hope it brings you many happy hours of puzzling, and that you will share its printed puzzles with family and friends.
@@ -1329,6 +1309,26 @@ Sie möchten die Zeit sehen? Haken Sie im Menü des Lösungsbereichs „Uhr anze
 Ein Spiel geht nie verloren: Wird Cipherly mitten in einem Spiel geschlossen oder fällt der Computer aus, bleibt das Spiel erhalten, und beim nächsten Start fragt Cipherly, ob Sie es fortsetzen möchten, mit demselben verschlüsselten Zitat, Ihren Buchstaben und Tipps und der Uhr, die dort weiterläuft, wo sie stand. Antworten Sie mit Nein, zählt es als unbeendetes Spiel.
 
 Wenn Sie das Zitat selbst vollständig lösen, sagt Ihnen Cipherly, wie viele Minuten Sie gebraucht und wie viele Tipps Sie genommen haben. Klicken Sie auf „Fertig, zurück“ (oder drücken Sie Esc), um zur Liste zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>Quote Collections bring many quotes into your list at once, and take your own quotes out again.
+
+Right-click the quote list (or press the Menu key, Shift+F10 or Ctrl+M, while the list is on show) for its menu: &quot;Import Quotes...&quot;, &quot;Export Quotes...&quot;, &quot;Statistics...&quot; and &quot;Solve This Quote&quot;, which plays the highlighted quote on screen. You can also drop files, or text, from another program onto the list.
+
+Import Quotes reads plain text files (one quote per line), fortune files (entries between lines holding only &quot;%&quot;; the name after the last &quot;--&quot; line becomes &quot; - Name&quot;), and other players&apos; quote lists. Cipherly tells them apart by what they hold, not by their names. Text may be UTF-8, Windows-1252 or UTF-16. Every quote must meet the rules a typed quote meets: 50 to 200 characters, no numbers, and only characters the list can hold. Tabs and special spaces become ordinary spaces; other control characters keep an entry out. An entry in which fewer than half of the characters are letters, such as a drawing made of characters, is skipped as &quot;not prose&quot;. Accented letters in text and fortune files are written as plain letters (É as E, Ç as C, Ñ as N; German&apos;s Ä, Ö, Ü and ß as AE, OE, UE and SS), so that the puzzle hides every letter; the report says how many quotes were changed so. A quote you type is written plain the same way when you save it. Quotes already in your list are skipped, and the list holds 32,767 quotes at most.
+
+Only ordinary files up to 64 MB are read; a program, a picture, a device or a folder is refused at once with the reason. A long file shows a progress window with a Cancel button, and a cancelled import leaves your list just as it was. At the end one report tells how many quotes came in and how many were skipped, and why; &quot;Show Details...&quot; lists the first thousand skipped entries.
+
+Export Quotes starts in your documents folder, or where you last exported to. It writes your own quotes (the ten built-in ones come with every copy of Cipherly) to a text file, one quote per line. Give the file a name ending in &quot;.Dat&quot; (or choose &quot;Quote list&quot; in the save window) and Cipherly writes your whole list as a quote list another player can import or use as it is. If the file cannot be written completely, for instance because the disk is full, Cipherly says so and leaves any earlier file of that name as it was.</source>
+        <translation>Zitatsammlungen bringen viele Zitate auf einmal in Ihre Liste und tragen Ihre eigenen Zitate auch wieder hinaus.
+
+Klicken Sie mit der rechten Maustaste auf die Zitatliste (oder drücken Sie die Menütaste, Umschalt+F10 oder Strg+M, während die Liste zu sehen ist), um ihr Menü zu öffnen: „Zitate importieren …“, „Zitate exportieren …“, „Statistik …“ und „Dieses Zitat lösen“, das das markierte Zitat am Bildschirm spielt. Sie können auch Dateien oder Text aus einem anderen Programm auf der Liste ablegen.
+
+Zitate importieren liest einfache Textdateien (ein Zitat pro Zeile), Fortune-Dateien (Einträge zwischen Zeilen, die nur „%“ enthalten; der Name nach der letzten Zeile mit „--“ wird zu „ - Name“) und die Zitatlisten anderer Spieler. Cipherly unterscheidet sie an ihrem Inhalt, nicht an ihrem Namen. Text darf in UTF-8, Windows-1252 oder UTF-16 vorliegen. Jedes Zitat muss dieselben Regeln erfüllen wie ein getipptes: 50 bis 200 Zeichen, keine Ziffern und nur Zeichen, die die Liste aufnehmen kann. Tabulatoren und besondere Leerzeichen werden zu gewöhnlichen Leerzeichen; andere Steuerzeichen halten einen Eintrag draußen. Ein Eintrag, in dem weniger als die Hälfte der Zeichen Buchstaben sind, etwa ein aus Zeichen gemaltes Bild, wird als „kein Text“ übersprungen. Umlaute und Buchstaben mit Akzent in Text- und Fortune-Dateien werden einfach geschrieben (Ä, Ö, Ü und ß als AE, OE, UE und SS; É als E, Ç als C, Ñ als N), damit das Rätsel jeden Buchstaben verbirgt; der Bericht sagt, wie viele Zitate so geändert wurden. Ein Zitat, das Sie tippen, wird beim Speichern ebenso einfach geschrieben. Zitate, die schon in Ihrer Liste stehen, werden übersprungen, und die Liste fasst höchstens 32.767 Zitate.
+
+Nur gewöhnliche Dateien bis 64 MiB werden gelesen; ein Programm, ein Bild, ein Gerät oder ein Ordner wird sofort mit Begründung abgelehnt. Bei einer langen Datei erscheint ein Fortschrittsfenster mit einem Knopf Abbrechen, und ein abgebrochener Import lässt Ihre Liste genau so, wie sie war. Am Ende sagt ein einziger Bericht, wie viele Zitate hinzukamen, wie viele übersprungen wurden und warum; „Details einblenden...“ listet die ersten tausend übersprungenen Einträge.
+
+Zitate exportieren beginnt in Ihrem Dokumente-Ordner oder dort, wohin Sie zuletzt exportiert haben. Es schreibt Ihre eigenen Zitate (die zehn eingebauten kommen mit jeder Kopie von Cipherly) in eine Textdatei, ein Zitat pro Zeile. Geben Sie der Datei einen Namen, der auf „.Dat“ endet (oder wählen Sie „Zitatliste“ im Speicherfenster), und Cipherly schreibt Ihre ganze Liste als Zitatliste, die ein anderer Spieler importieren oder so, wie sie ist, verwenden kann. Kann die Datei nicht vollständig geschrieben werden, etwa weil der Datenträger voll ist, sagt Cipherly das und lässt eine frühere Datei dieses Namens unverändert.</translation>
     </message>
 </context>
 <context>
@@ -2404,6 +2404,16 @@ Save
     <message>
         <source>Quote %1 of %2</source>
         <translation>Zitat %L1 von %L2</translation>
+    </message>
+    <message>
+        <source>Length too long...</source>
+        <translation>Zu lang …</translation>
+    </message>
+    <message>
+        <source>Written with plain letters (Ä as AE, é as E), as a puzzle
+shows them, the quote is longer than %1 characters.</source>
+        <translation>Mit einfachen Buchstaben geschrieben (Ä als AE, é als E), wie ein Rätsel
+sie zeigt, ist das Zitat länger als %1 Zeichen.</translation>
     </message>
 </context>
 <context>

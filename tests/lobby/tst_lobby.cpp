@@ -670,10 +670,20 @@ private slots:
             script->messages.last().text,
             QStringLiteral("Please do not include\nthe control character U+0007 in the quote."));
         QCOMPARE(fileBytes().size(), 2000);
-        Ui(m).txtBox[1]->setText(base + QStringLiteral("É"));
+        // Letters are written plain, as an imported quote's are: a quote
+        // that grows past 200 so is refused and kept in the box as typed.
+        const QString typed = base + QStringLiteral("É, GROßE FÜßE");
+        const QString longer = typed + QString(200 - typed.size(), QLatin1Char('A'));
+        Ui(m).txtBox[1]->setText(longer);
+        Ui(m).cmdAddEditSave->PerformClick();
+        QCOMPARE(script->messages.last().title, QStringLiteral("Length too long..."));
+        QVERIFY(m.IsAdding && Ui(m).txtBox[1]->text() == longer);
+        QCOMPARE(fileBytes().size(), 2000);
+        Ui(m).txtBox[1]->setText(typed);
         Ui(m).cmdAddEditSave->PerformClick();
         QVERIFY(!m.IsAdding);
         QCOMPARE(Ui(m).grid->list()->rowCount(), 11);
+        QCOMPARE(Ui(m).grid->list()->quotes().last(), base + QStringLiteral("E, GROSSE FUESSE"));
     }
 
     void enterKeysBecomeBlanksWithOneMessage() {
