@@ -23,6 +23,10 @@ constexpr int MostToTry = 12;
 constexpr double NameCost = 0.3;
 // A text with fewer of its letters in known words reads as no language.
 constexpr double Readable = 0.5;
+// Rated, a word that comes back: what finding it costs at the least, and
+// what each doubling of the words tried before it adds, shared among the
+// places it comes back to.
+constexpr double RepeatedBase = 2.0, RepeatedTry = 0.5;
 
 // How a language's words look to a person: German words are longer (a
 // compound of eight letters is no long word), more short words are very
@@ -128,6 +132,15 @@ public:
             // word, or many letters to fill at once, takes longer to see.
             const double reach =
                 0.3 * std::max(0, len - m_habits.longFrom) + 0.3 * std::max(0, l.unknown - 2);
+            // Rated, a word that comes back is a way in whatever its shape:
+            // a person tries it first, and each try checks itself at every
+            // place the word stands, so the more it comes back the fewer
+            // tries count (a word seen three times is a gift).
+            if (!m_teaching && len >= 2 && w.count >= 2 &&
+                l.rank < (MostToTry << std::min(w.count - 1, 4)))
+                offer(make(StepKind::RepeatedWord, l,
+                           RepeatedBase + (std::log2(double(l.rank + 2)) * RepeatedTry + reach) /
+                                              (w.count - 1)));
             if (len == 1)
                 // Certain when only one of A and I is still free; else a
                 // good guess, A being the commoner.
@@ -540,9 +553,10 @@ Rating Rate(const QString &cipher, const Key &truth, const Key &board, const Wor
 }
 
 Rating Rate(const QString &cipher, const Solution &solved) {
-    // A solution that reads as no language is no answer to rate the way to:
-    // the same rule as for a quote's own text.
-    if (solved.known < Readable) return Rating{0, solved.language, 0, {}};
+    // A solution that does not read in its language is no answer to rate
+    // the way to (a wrong reading full of words no one knows): no level, as
+    // it teaches no step.
+    if (!solved.reads) return Rating{0, solved.language, 0, {}};
     return Rate(cipher, solved.key, {}, &WordModel::shared(solved.language));
 }
 
@@ -649,7 +663,7 @@ int LevelOf(double score, Language language) {
     // fifths of fortunes-de's quotations, each half of them rated with
     // counts made from the other half (counted with its own words, a
     // quotation looks easier than a new one does).
-    static constexpr double English[] = {7.83, 9.0, 10.13, 11.74};
+    static constexpr double English[] = {7.7, 8.9, 9.9, 11.5};
     static constexpr double German[] = {8.4, 9.6, 10.78, 12.27};
     int level = 1;
     for (double b : language == Language::German ? German : English)

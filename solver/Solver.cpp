@@ -547,9 +547,15 @@ Solution Solve(const QString &cipher, const std::array<char, 26> &given, const W
     for (const QChar c : cipher)
         letters += CipherLetter(c) >= 0;
     if (letters == 0 || english.score >= PlainlyEnglish * letters) return english;
-    // Both readings' scores are the log likelihood of the text in their own
+    // A reading that reads (most of its letters in words of its language)
+    // is taken over one that does not, however likely: English text read
+    // as a few German words and the rest none is no German. Where both
+    // read, the scores are the log likelihood of the text in their own
     // language: the likelier language is the one it is written in.
     Solution german = SolveIn(cipher, given, WordModel::shared(Language::German));
+    if (german.reads != english.reads) return german.reads ? german : english;
+    // Neither reads: German only where clearly more of it is words.
+    if (!german.reads) return german.known > english.known + 0.1 ? german : english;
     return german.score > english.score ? german : english;
 }
 

@@ -139,6 +139,11 @@ private slots:
             {"A JOURNEY OF A THOUSAND MILES BEGINS WITH A SINGLE STEP.",
              "QUIXOTIC ZEPHYRS BEWILDER JAUNTY VEXED KNIGHTS."},
             {"WHEREVER YOU GO, THERE YOU ARE.", "NOTHING IS SO STRONG AS GENTLENESS."},
+            // A word that comes back is a way in whatever its shape.
+            {"IF AT FIRST YOU DO NOT SUCCEED, TRY, TRY AND TRY AGAIN.",
+             "NOTHING IS SO STRONG AS GENTLENESS."},
+            {"HE WHO LAUGHS LAST LAUGHS BEST, AND HE WHO LAUGHS FIRST LAUGHS MOST.",
+             "QUIXOTIC ZEPHYRS BEWILDER JAUNTY VEXED KNIGHTS."},
         };
         for (const auto &[easier, harder] : pairs) {
             const solver::Rating a = solver::RateQuote(QLatin1String(easier)),
@@ -147,6 +152,10 @@ private slots:
                      qPrintable(QStringLiteral("%1 (%2) against %3 (%4)")
                                     .arg(easier).arg(a.score).arg(harder).arg(b.score)));
         }
+        for (const char *repeats : {"IF AT FIRST YOU DO NOT SUCCEED, TRY, TRY AND TRY AGAIN.",
+                                    "HE WHO LAUGHS LAST LAUGHS BEST, AND HE WHO LAUGHS FIRST "
+                                    "LAUGHS MOST."})
+            QVERIFY2(solver::RateQuote(QLatin1String(repeats)).level <= 3, repeats);
         // A name after " - " is filled last: it neither makes an easy quote
         // hard nor, as an unknown author, a quote easier.
         const QString body = QStringLiteral("THE ONLY THING WE HAVE TO FEAR IS FEAR ITSELF.");
@@ -155,6 +164,16 @@ private slots:
             const int named = solver::RateQuote(body + QLatin1String(name)).level;
             QVERIFY2(named >= level && named <= level + 1, name);
         }
+    }
+
+    // Words no list holds, read as a few German words and the rest none:
+    // no reading, no level, and no German.
+    void aReadingThatDoesNotReadHasNoLevel() {
+        const QString cipher = Scramble(QStringLiteral("ASYNCHRONOUS INODE FAILURE"));
+        const solver::Solution s = solver::Solve(cipher);
+        QVERIFY2(!s.reads, qPrintable(s.plain));
+        QCOMPARE(s.language, solver::Language::English);
+        QCOMPARE(solver::Rate(cipher, s).level, 0);
     }
 
     void aStepIsTheNextDeductionFromTheRightLettersOnTheBoard() {
