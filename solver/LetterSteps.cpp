@@ -3,6 +3,7 @@
 #include "CipherWords.h"
 #include "LetterModel.h"
 #include "Unbroken.h"
+#include "WordModel.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -20,6 +21,94 @@ constexpr int Groups = 10, Pairs = 10, Doubles = 5, Letters = 6;
 QString In(Language language) {
     return language == Language::German ? QCoreApplication::translate("solver", "in German")
                                         : QCoreApplication::translate("solver", "in English");
+}
+
+// The word step of NextLetterStep, or none.
+Step SpelledWord(const std::vector<int> &run, const Key &truth, const Key &board,
+                 Language language) {
+    const WordModel &model = WordModel::shared(language);
+    if (model.empty()) return {};
+    QString letters;
+    for (int c : run) {
+        if (!truth[size_t(c)]) return {}; // the answer lacks a letter: no words to read
+        letters += QChar(truth[size_t(c)]);
+    }
+    const auto placed = [&](int c) {
+        return board[size_t(c)] && board[size_t(c)] == truth[size_t(c)];
+    };
+    std::array<bool, 26> used{}; // plain letters the board holds rightly
+    for (int c = 0; c < 26; ++c)
+        if (placed(c)) used[size_t(truth[size_t(c)] - 'A')] = true;
+    Step best;
+    int bestFits = 0;
+    size_t at = 0;
+    for (const QString &word :
+         WordsIn(letters, model).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const size_t from = at, len = size_t(word.size());
+        at += len;
+        if (len < 3) continue;
+        int open = -1, known = 0;
+        bool one = true;
+        for (size_t i = from; i < from + len; ++i) {
+            const int c = run[i];
+            if (placed(c))
+                ++known;
+            else if (open < 0 || open == c)
+                open = c;
+            else
+                one = false;
+        }
+        if (!one || open < 0 || known < 2) continue;
+        const std::string truthWord = word.toLower().toStdString();
+        const int id = model.find(truthWord);
+        if (id < 0 || model.count(id) < model.common()) continue;
+        // The common words of its shape that agree with the letters placed,
+        // the missing one a letter not placed elsewhere: the truth first?
+        int fits = 0, rank = -1;
+        if (const auto *all = model.withPattern(WordModel::pattern(truthWord)))
+            for (int other : *all) {
+                if (model.count(other) < model.common()) continue;
+                const std::string &t = model.text(other);
+                bool agrees = t.size() == len;
+                for (size_t i = 0; agrees && i < len; ++i) {
+                    const int c = run[from + i];
+                    const char up = char(t[i] - 'a' + 'A');
+                    agrees = placed(c) ? up == truth[size_t(c)]
+                                       : !used[size_t(up - 'A')] && up != char('A' + c);
+                }
+                if (!agrees) continue;
+                if (other == id) rank = fits;
+                ++fits;
+            }
+        // A short word is told only where it is the one fit.
+        if (rank != 0 || (fits > 1 && len < 4)) continue;
+        // The only fit before a likeliest one; then the longer word.
+        const bool better = best.pairs.empty() || (fits == 1 && bestFits > 1) ||
+                            ((fits == 1) == (bestFits == 1) && int(len) > best.word.size());
+        if (!better) continue;
+        Step w;
+        w.kind = fits == 1 ? StepKind::OnlyFit : StepKind::LikelyFit;
+        QString partial;
+        for (size_t i = from; i < from + len; ++i) {
+            w.word += QChar('A' + run[i]);
+            partial += placed(run[i]) ? QChar(truth[size_t(run[i])]) : QChar(u'\u00B7');
+        }
+        w.reading = word;
+        w.pairs.push_back({char('A' + open), truth[size_t(open)]});
+        w.candidates = fits;
+        w.sentence =
+            (fits == 1 ? QCoreApplication::translate(
+                             "solver", "%1 stands in %2, which reads %3 with the letters placed: "
+                                       "the only common word that fits is %4, so %5.")
+                       : QCoreApplication::translate(
+                             "solver", "%1 stands in %2, which reads %3 with the letters placed: "
+                                       "the commonest word that fits is %4, so %5."))
+                .arg(QChar('A' + open))
+                .arg(w.word, partial, word, PairsText(w.pairs));
+        best = std::move(w);
+        bestFits = fits;
+    }
+    return best;
 }
 
 } // namespace
@@ -147,6 +236,10 @@ Step NextLetterStep(const QString &cipher, const Key &truth, const Key &board,
         s.candidates = rank;
         return s;
     }
+    // A word the letters spell: of the answer's letters read into words,
+    // one whose letters still to find are one scrambled letter's, and which
+    // is the commonest word (or the only one) that fits what is placed.
+    if (Step w = SpelledWord(run, truth, board, language); !w.pairs.empty()) return w;
     // Rare letters, and names: read from what stands around them.
     s.kind = StepKind::Leftover;
     s.sentence =

@@ -1,9 +1,10 @@
 #include "CipherWords.h"
 #include "Difficulty.h"
+#include "LetterModel.h"
+#include "LetterSteps.h"
 #include "QuoteRules.h"
 #include "Solver.h"
 #include "Unbroken.h"
-#include "LetterModel.h"
 #include "WordModel.h"
 
 #include <QProcess>
@@ -424,6 +425,39 @@ private slots:
                 possessive.contains(QStringLiteral("MEN'S")));
         for (const QString &w : possessive) QVERIFY(w[1] == u'E' && w.endsWith(QLatin1String("'S")));
         QVERIFY(words(QStringLiteral("A1")).isEmpty());
+    }
+
+    // Without word breaks the steps teach from the letters, the words they
+    // come to spell among them; a bare reveal is the exception.
+    void stepsWithoutWordBreaksTeachFromTheLetters() {
+        const QString plain = quotes::LettersInFives(QStringLiteral(
+            "THE PEOPLE WHO ARE CRAZY ENOUGH TO THINK THEY CAN CHANGE THE WORLD ARE THE "
+            "ONES WHO DO, AND THE WORLD THEY CHANGE IS THEIRS."));
+        const QString cipher = Scramble(plain);
+        const solver::Key truth = solver::KeyOf(cipher, plain);
+        solver::Key board{};
+        int steps = 0, reveals = 0, spelled = 0;
+        for (solver::Step s =
+                 solver::NextLetterStep(cipher, truth, board, solver::Language::English);
+             !s.pairs.empty();
+             s = solver::NextLetterStep(cipher, truth, board, solver::Language::English)) {
+            QVERIFY(++steps <= 26);
+            reveals += s.kind == solver::StepKind::Leftover;
+            for (const auto &[c, p] : s.pairs) {
+                QCOMPARE(truth[size_t(c - 'A')], p);
+                board[size_t(c - 'A')] = p;
+            }
+            if (s.kind == solver::StepKind::OnlyFit || s.kind == solver::StepKind::LikelyFit) {
+                ++spelled; // a word of the answer, its scrambled letters where they stand
+                QVERIFY2(QString(plain).remove(u' ').contains(s.reading), qPrintable(s.sentence));
+                QCOMPARE(s.word, Scramble(s.reading));
+                QVERIFY2(s.sentence.contains(s.reading), qPrintable(s.sentence));
+            }
+        }
+        QCOMPARE(solver::KeyOf(cipher, plain), board); // every letter found
+        QVERIFY2(reveals * 3 <= steps,
+                 qPrintable(QStringLiteral("%1 of %2").arg(reveals).arg(steps)));
+        QVERIFY(spelled > 0);
     }
 
     void readsQuotesGivenWithoutWordBreaks() {
