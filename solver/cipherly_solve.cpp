@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 namespace {
 // The longest line solved; a quote is at most 200 characters.
@@ -184,6 +185,16 @@ int main(int argc, char **argv) {
             std::printf("%s\n", qPrintable(QString::fromStdString(m.text(id)).toUpper()));
         return 0;
     }
+    // The German words load beside the first lines read and solved, so that
+    // the first line that tries German seldom waits the whole load.
+    struct Beside {
+        std::thread loading;
+        ~Beside() {
+            if (loading.joinable()) loading.join();
+        }
+    } german;
+    if (!model)
+        german.loading = std::thread([] { solver::WordModel::shared(solver::Language::German); });
     QTextStream in(stdin), out(stdout);
     QString line;
     qint64 number = 0;
